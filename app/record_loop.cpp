@@ -1,0 +1,4 @@
+#include "app/record_loop.h"
+
+StudentTable studentTable;
+RecordScratch scratch;

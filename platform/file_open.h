@@ -1,0 +1,20 @@
+#pragma once
+// Opening named files. Names come from the streams with '\' between their
+// parts; '/' works the same. A file opened here is held without sharing: while
+// it is open, every further open of it (by this process or another) fails with
+// errorSharingViolation. An opened file never takes descriptor 0, 1 or 2.
+
+#include <cstdint>
+
+#include "platform/handle.h"
+
+struct OpenResult {
+    PlatformHandle handle;  // noHandle on failure
+    std::uint32_t error;    // 0 on success
+};
+
+// The file must exist.
+OpenResult openExistingForReading(const char* name);
+
+// Creates the file, or empties an existing one once it is held.
+OpenResult createOrEmptyForWriting(const char* name);

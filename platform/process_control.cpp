@@ -1,0 +1,14 @@
+#include "platform/process_control.h"
+
+#include <csignal>
+#include <unistd.h>
+
+void ignoreBrokenPipeSignal()
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+}
+
+void exitWithCode(int code) { _exit(code); }

@@ -1,0 +1,21 @@
+#include "runtime/process_entry.h"
+
+#include "platform/process_control.h"
+#include "runtime/floating_point.h"
+#include "runtime/processor_exceptions.h"
+#include "runtime/run_time_stop.h"
+#include "runtime/stack_bounds.h"
+
+bool consoleProgram = false;
+
+void processEntry(ProgramDriver driver)
+{
+    consoleProgram = true;
+    recordStackTop(__builtin_frame_address(0));
+    ignoreBrokenPipeSignal();
+    installProcessorExceptionFilter();
+    resetFloatingPoint();
+    enterWithNullFrame(driver);
+}
+
+extern "C" void driverReturned() { exitProcess(processExitCode); }

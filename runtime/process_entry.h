@@ -1,0 +1,14 @@
+#pragma once
+// The start of the process: sets up the process-wide environment and calls the
+// program driver, which never returns.
+
+using ProgramDriver = void (*)();
+
+[[noreturn]] void processEntry(ProgramDriver driver);
+
+// True for the whole run: the standard streams live on the standard handles
+// and are never closed.
+extern bool consoleProgram;
+
+extern "C" [[noreturn]] void enterWithNullFrame(ProgramDriver driver);
+extern "C" [[noreturn]] void driverReturned();

@@ -1,0 +1,84 @@
+#include "runtime/stop_report.h"
+
+#include "platform/handle_info.h"
+#include "runtime/run_time_stop.h"
+#include "runtime/stack_bounds.h"
+#include "textio/integer_format.h"
+#include "textio/line_io.h"
+
+namespace {
+
+struct FrameRecord {
+    std::uintptr_t link;
+    std::uintptr_t returnAddress;
+};
+
+void writeAddressLine(TextStream& stream, std::uintptr_t address)
+{
+    ShortText<11> text = codeAddressText(address);
+    writeText(stream, text.view(), 0);
+    writeLineEnd(stream);
+}
+
+}  // namespace
+
+ShortText<8> hexText8(std::uint32_t value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    ShortText<8> text;
+    text.length = 8;
+    for (int i = 7; i >= 0; i--) {
+        text.bytes[i] = static_cast<std::uint8_t>(digits[value & 15]);
+        value >>= 4;
+    }
+    return text;
+}
+
+ShortText<11> codeAddressText(std::uintptr_t address)
+{
+    ShortText<11> text;
+    ShortText<8> hex = hexText8(static_cast<std::uint32_t>(address));
+    text.length = 11;
+    text.bytes[0] = ' ';
+    text.bytes[1] = ' ';
+    text.bytes[2] = '$';
+    for (int i = 0; i < 8; i++) text.bytes[3 + i] = hex.bytes[i];
+    return text;
+}
+
+// Follows the frame links outward. A frame that does not lie inside the
+// stack ends the walk, so a bad link can never fault; every link must lie
+// above the frame before it, so the walk always ends.
+void writeCallerChain(TextStream& stream, std::uintptr_t startFrame)
+{
+    bool isDevice = isCharacterDevice(stream.handle);
+    std::uintptr_t lowest = walkFloor();
+    int count = 0;
+    std::uintptr_t previous = startFrame - 1;
+    std::uintptr_t frame = startFrame;
+    while (frame > previous) {
+        if (!frameInsideStack(frame, lowest)) return;
+        FrameRecord record = *reinterpret_cast<const FrameRecord*>(frame);
+        if (record.returnAddress == 0) return;
+        writeAddressLine(stream, record.returnAddress);
+        if (record.link == 0) return;
+        count++;
+        if ((count > deviceChainLimit && isDevice) || count > fileChainLimit) return;
+        previous = frame;
+        frame = record.link;
+    }
+}
+
+void writeStopReport(TextStream& stream)
+{
+    ShortText<255> number = formatInteger(recordedErrorNumber);
+    ShortText<8> hex = hexText8(static_cast<std::uint32_t>(recordedErrorAddress));
+    writeCharArray(stream, "Runtime error ", 0);
+    writeText(stream, number.view(), 0);
+    writeCharArray(stream, " at $", 0);
+    writeText(stream, hex.view(), 0);
+    writeLineEnd(stream);
+    writeAddressLine(stream, recordedErrorAddress);
+    writeCallerChain(stream, recordedErrorFrame);
+    writeLineEnd(stream);
+}
