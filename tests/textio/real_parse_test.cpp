@@ -1,0 +1,209 @@
+#include "textio/real_parse.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace {
+
+using RealBits = std::array<std::uint8_t, 10>;  // the significant bytes of an 80-bit real
+
+RealBits bitsOf(long double value)
+{
+    RealBits bits;
+    std::memcpy(bits.data(), &value, bits.size());
+    return bits;
+}
+
+RealParse parseText(const std::string& text)
+{
+    return parseReal({reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())});
+}
+
+constexpr std::uint16_t x87Overflow = 0x0008;
+
+void clearX87Flags() { __asm__ __volatile__("fnclex" ::: "memory"); }
+
+std::uint16_t x87Status()
+{
+    std::uint16_t status;
+    __asm__ __volatile__("fnstsw %0" : "=am"(status)::"memory");
+    return status;
+}
+
+struct RealCase {
+    const char* token;
+    long double value;
+};
+
+void PrintTo(const RealCase& row, std::ostream* out) { *out << row.token; }
+
+class ValidRealTokens : public testing::TestWithParam<RealCase> {};
+
+TEST_P(ValidRealTokens, ConvertToTheExactBits)
+{
+    clearX87Flags();
+    RealParse parsed = parseText(GetParam().token);
+    std::uint16_t status = x87Status();
+    EXPECT_EQ(parsed.errorPosition, 0);
+    EXPECT_EQ(bitsOf(parsed.value), bitsOf(GetParam().value)) << GetParam().token;
+    EXPECT_EQ(status & x87Overflow, 0);
+}
+
+// The expected values are exact constants or one correctly rounded operation
+// on exact ones; a few exponent rows add the one more rounding that the
+// scaling by an exact power of ten brings.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValidRealTokens,
+    testing::Values(RealCase{"3.75", 3.75L}, RealCase{"3.", 3.0L}, RealCase{".5", 0.5L}, RealCase{"-.5", -0.5L},
+                    RealCase{"1E2", 100.0L}, RealCase{"1e+2", 100.0L}, RealCase{"32e-1", 32.0L / 10.0L},
+                    RealCase{"-0", -0.0L}, RealCase{"-0.0", -0.0L}, RealCase{"0", 0.0L}, RealCase{"+0.", 0.0L},
+                    RealCase{"2.8", 28.0L / 10.0L}, RealCase{"0.1", 1.0L / 10.0L}, RealCase{"+1.5", 1.5L},
+                    RealCase{"-7", -7.0L}, RealCase{"1e0", 1.0L}, RealCase{"5e-0", 5.0L},
+                    RealCase{"12.5e3", 12500.0L}, RealCase{"1e27", 1e27L}, RealCase{"7e-3", 7.0L / 1000.0L},
+                    RealCase{"1.1e5", (11.0L / 10.0L) * 100000.0L},
+                    RealCase{"1.23e-2", (123.0L / 100.0L) / 100.0L}, RealCase{"-2.5E+1", -25.0L},
+                    RealCase{"0003.2500", 3.25L}, RealCase{"1e-5000", 0.0L}, RealCase{"-1e-5000", -0.0L},
+                    RealCase{"18446744073709551615", 18446744073709551615.0L}));
+
+struct MalformedRealCase {
+    std::string token;
+    int errorPosition;
+};
+
+void PrintTo(const MalformedRealCase& row, std::ostream* out) { *out << row.token; }
+
+class MalformedRealTokens : public testing::TestWithParam<MalformedRealCase> {};
+
+TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZero)
+{
+    RealParse parsed = parseText(GetParam().token);
+    EXPECT_EQ(parsed.errorPosition, GetParam().errorPosition) << GetParam().token;
+    EXPECT_EQ(bitsOf(parsed.value), bitsOf(0.0L)) << GetParam().token;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedRealTokens,
+    testing::Values(MalformedRealCase{"", 1}, MalformedRealCase{"3,5", 2}, MalformedRealCase{".", 2},
+                    MalformedRealCase{"e5", 1}, MalformedRealCase{"1e", 3}, MalformedRealCase{"1e+", 4},
+                    MalformedRealCase{"1e-", 4}, MalformedRealCase{"1ex", 3}, MalformedRealCase{"1.2.3", 4},
+                    MalformedRealCase{"3.5x", 4}, MalformedRealCase{"Inf", 1}, MalformedRealCase{"NaN", 1},
+                    MalformedRealCase{"0x10", 2}, MalformedRealCase{"-", 2}, MalformedRealCase{"+-1", 2},
+                    MalformedRealCase{"-.", 3}, MalformedRealCase{"-e5", 2}, MalformedRealCase{"1e5.", 4},
+                    MalformedRealCase{"-3.5e2x", 7}, MalformedRealCase{std::string("3.5\xA0"), 4}));
+
+TEST(RealParse, PowerNearTheTopOfTheRangeIsFinite)
+{
+    clearX87Flags();
+    RealParse parsed = parseText("1e4932");
+    std::uint16_t status = x87Status();
+    EXPECT_EQ(parsed.errorPosition, 0);
+    EXPECT_TRUE(std::isfinite(parsed.value));
+    EXPECT_NEAR(static_cast<double>(parsed.value / 1e4932L), 1.0, 1e-15);
+    EXPECT_EQ(status & x87Overflow, 0);
+}
+
+// Under the default masked control word an overflow only raises the flag;
+// the program itself runs with overflow unmasked and stops at that point.
+struct OverflowCase {
+    const char* token;
+    int errorPosition;
+    const char* outcome;  // "inf", "nan" or "zero": what the masked operations leave
+};
+
+void PrintTo(const OverflowCase& row, std::ostream* out) { *out << row.token; }
+
+class OverflowingRealTokens : public testing::TestWithParam<OverflowCase> {};
+
+TEST_P(OverflowingRealTokens, RaiseTheOverflowFlag)
+{
+    clearX87Flags();
+    RealParse parsed = parseText(GetParam().token);
+    std::uint16_t status = x87Status();
+    EXPECT_NE(status & x87Overflow, 0) << GetParam().token;
+    EXPECT_EQ(parsed.errorPosition, GetParam().errorPosition) << GetParam().token;
+    std::string outcome = GetParam().outcome;
+    if (outcome == "inf") {
+        EXPECT_TRUE(std::isinf(parsed.value) && parsed.value > 0) << GetParam().token;
+    } else if (outcome == "nan") {
+        EXPECT_TRUE(std::isnan(parsed.value)) << GetParam().token;
+    } else {
+        EXPECT_EQ(parsed.value, 0.0L) << GetParam().token;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OverflowingRealTokens,
+    testing::Values(OverflowCase{"1e4933", 0, "inf"}, OverflowCase{"1.2e4932", 0, "inf"},
+                    // 0 x infinity: the power of ten overflowed while it was built
+                    OverflowCase{"0e10000", 0, "nan"},
+                    // scaled first, trailing bytes noticed only afterwards
+                    OverflowCase{"1e99999x", 8, "zero"},
+                    // the exponent's digits must not wrap to 1e0
+                    OverflowCase{"1e4294967296", 0, "inf"}, OverflowCase{"1e99999999999999999999", 0, "inf"},
+                    // a power of ten beyond the range overflows for a negative exponent too
+                    OverflowCase{"1e-10000", 0, "zero"}));
+
+TEST(RealParse, NegativeExponentUnderflowsQuietly)
+{
+    clearX87Flags();
+    RealParse parsed = parseText("1e-4945");
+    std::uint16_t status = x87Status();
+    EXPECT_EQ(parsed.errorPosition, 0);
+    EXPECT_GT(parsed.value, 0.0L);
+    EXPECT_LT(parsed.value, std::numeric_limits<long double>::min());  // a denormal value
+    EXPECT_NEAR(static_cast<double>(parsed.value / 1e-4945L), 1.0, 1e-5);
+    EXPECT_EQ(status & x87Overflow, 0);
+}
+
+// A token of at most 19 significant digits without an exponent converts as one
+// correct rounding of an exact quotient, as strtold does.
+std::string randomDecimalToken(std::mt19937_64& random)
+{
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::string token;
+    int signKind = pick(0, 3);
+    if (signKind == 0) token += '-';
+    if (signKind == 1) token += '+';
+
+    int significant = pick(1, 19);
+    int integerDigits = pick(0, significant);
+    int fractionDigits = significant - integerDigits;
+    int leadingFractionZeros = integerDigits == 0 ? pick(0, 27 - fractionDigits < 8 ? 27 - fractionDigits : 8) : 0;
+    int leadingIntegerZeros = pick(0, 3) == 0 ? pick(1, 5) : 0;
+
+    token.append(leadingIntegerZeros, '0');
+    for (int k = 0; k < integerDigits; k++) token += static_cast<char>('0' + pick(0, 9));
+    bool point = fractionDigits + leadingFractionZeros > 0 || pick(0, 1) == 0;
+    if (point) token += '.';
+    token.append(leadingFractionZeros, '0');
+    for (int k = 0; k < fractionDigits; k++) token += static_cast<char>('0' + pick(0, 9));
+    if (integerDigits + fractionDigits + leadingIntegerZeros + leadingFractionZeros == 0) token += '0';
+    return token;
+}
+
+TEST(RealParse, AgreesWithStrtoldOnShortDecimalTokens)
+{
+    std::mt19937_64 random(20240607);
+    int mismatches = 0;
+    for (int n = 0; n < 100000; n++) {
+        std::string token = randomDecimalToken(random);
+        RealParse parsed = parseText(token);
+        long double expected = std::strtold(token.c_str(), nullptr);
+        ASSERT_EQ(parsed.errorPosition, 0) << token;
+        if (bitsOf(parsed.value) != bitsOf(expected)) {
+            if (++mismatches <= 5) ADD_FAILURE() << "token " << token;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
