@@ -3,12 +3,13 @@
 #include <csignal>
 #include <unistd.h>
 
-void ignoreBrokenPipeSignal()
+void turnWriteSignalsIntoErrors()
 {
     struct sigaction action {};
     action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     sigaction(SIGPIPE, &action, nullptr);
+    sigaction(SIGXFSZ, &action, nullptr);
 }
 
 void exitWithCode(int code) { _exit(code); }

@@ -1,8 +1,8 @@
 #pragma once
 // Process-wide settings of the platform and the end of the process.
 
-// A write to a pipe whose reader has gone fails like any other write instead
-// of ending the process.
-void ignoreBrokenPipeSignal();
+// A write to a pipe whose reader has gone, or past the file-size limit, fails
+// like any other write instead of ending the process.
+void turnWriteSignalsIntoErrors();
 
 [[noreturn]] void exitWithCode(int code);

@@ -12,7 +12,7 @@ void processEntry(ProgramDriver driver)
 {
     consoleProgram = true;
     recordStackTop(__builtin_frame_address(0));
-    ignoreBrokenPipeSignal();
+    turnWriteSignalsIntoErrors();
     installProcessorExceptionFilter();
     resetFloatingPoint();
     enterWithNullFrame(driver);

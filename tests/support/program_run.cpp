@@ -1,0 +1,166 @@
+#include "support/program_run.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void checked(int result, const char* what)
+{
+    if (result < 0) throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+[[noreturn]] void execProgram(const RunOptions& options, int inputRead, int outputWrite)
+{
+    signal(SIGPIPE, SIG_DFL);
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(120);
+    if (options.closeStandardInput) {
+        close(0);
+    } else {
+        dup2(inputRead, 0);
+    }
+    if (!options.standardOutputPath.empty()) {
+        int fd = open(options.standardOutputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) _exit(121);
+        dup2(fd, 1);
+        close(fd);
+    } else {
+        dup2(outputWrite, 1);
+    }
+    for (int fd = 3; fd < 64; fd++) close(fd);
+    if (options.openFileLimit > 0) {
+        struct rlimit limit = {static_cast<rlim_t>(options.openFileLimit), static_cast<rlim_t>(options.openFileLimit)};
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(122);
+    }
+    if (options.fileSizeLimit > 0) {
+        struct rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(124);
+    }
+    signal(SIGXFSZ, SIG_DFL);
+    execl(STUDENT_RECORDS_PROGRAM, "student-records", static_cast<char*>(nullptr));
+    _exit(123);
+}
+
+void feedInput(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the program stopped reading
+        done += static_cast<size_t>(n);
+    }
+}
+
+std::string collectOutput(int fd, const RunOptions& options)
+{
+    std::string collected;
+    char buffer[4096];
+    for (;;) {
+        size_t want = sizeof buffer;
+        if (options.closeReaderAfter) {
+            if (collected.size() >= static_cast<size_t>(options.readerBytes)) break;
+            want = std::min(want, options.readerBytes - collected.size());
+        }
+        ssize_t n = read(fd, buffer, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        collected.append(buffer, static_cast<size_t>(n));
+    }
+    return collected;
+}
+
+}  // namespace
+
+RunResult runProgram(const RunOptions& options)
+{
+    int input[2], output[2];
+    checked(pipe2(input, O_CLOEXEC), "pipe");
+    checked(pipe2(output, O_CLOEXEC), "pipe");
+    pid_t child = fork();
+    checked(child, "fork");
+    if (child == 0) execProgram(options, input[0], output[1]);
+    close(input[0]);
+    close(output[1]);
+    // Input fits the pipe in every test, so feeding first cannot deadlock.
+    signal(SIGPIPE, SIG_IGN);
+    feedInput(input[1], options.standardInput);
+    close(input[1]);
+    RunResult result;
+    result.standardOutput = collectOutput(output[0], options);
+    close(output[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    return result;
+}
+
+std::string dialogueOverPipes(const std::string& inputName, const std::string& outputName)
+{
+    return "\r\nSTARTING PROGRAM\r\n\r\n"
+           "This program reads a given file of Student Records and sorts and prints them to\r\n"
+           "the screen and an output file.  A Student Record includes Last name, age, and GPA.\r\n"
+           "Please enter the input file name (Ex. file.txt): "
+           "Please enter the output file name (Ex. file.txt): "
+           "The input file is: " + inputName + "\r\n"
+           "The output file is: " + outputName + "\r\n\r\n";
+}
+
+namespace {
+
+bool isHex8(const std::string& text)
+{
+    if (text.size() != 8) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+bool takeAddressLine(const std::string& line, std::string& address)
+{
+    if (line.size() != 11 || line.compare(0, 3, "  $") != 0) return false;
+    address = line.substr(3);
+    return isHex8(address);
+}
+
+}  // namespace
+
+bool parseStopReport(const std::string& console, StopReport& report)
+{
+    size_t start = console.rfind("Runtime error ");
+    if (start == std::string::npos) return false;
+    report.textBefore = console.substr(0, start);
+    std::string rest = console.substr(start);
+    std::string lines[310];
+    int count = 0;
+    size_t from = 0;
+    while (from < rest.size() && count < 310) {
+        size_t end = rest.find("\r\n", from);
+        if (end == std::string::npos) return false;  // every report line ends in CR LF
+        lines[count++] = rest.substr(from, end - from);
+        from = end + 2;
+    }
+    if (count < 3 || !lines[count - 1].empty()) return false;
+    const std::string& first = lines[0];
+    size_t at = first.find(" at $");
+    if (at == std::string::npos) return false;
+    std::string number = first.substr(14, at - 14);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (number.size() > 1 && number[0] == '0') return false;
+    report.number = static_cast<unsigned>(std::stoul(number));
+    report.errorAddress = first.substr(at + 5);
+    if (!isHex8(report.errorAddress)) return false;
+    if (!takeAddressLine(lines[1], report.repeatedAddress)) return false;
+    report.callerCount = 0;
+    for (int i = 2; i < count - 1; i++)
+        if (!takeAddressLine(lines[i], report.callerAddresses[report.callerCount++])) return false;
+    return true;
+}
