@@ -1,0 +1,203 @@
+// Streams: states and their codes, the pending rule, buffering in whole
+// 256-byte pieces, and the name as the stream keeps it.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+#include "support/stream_fixture.h"
+#include "textio/line_io.h"
+
+namespace {
+
+class TextStreamTest : public StreamTest {};
+
+TEST_F(TextStreamTest, ADiskFileGetsWholeBuffersAndTheRestAtClose)
+{
+    TextStream out;
+    std::string name = dir.file("out.txt");
+    openWriting(out, name);
+    ASSERT_EQ(pendingIoError, 0);
+    EXPECT_FALSE(out.flushAfterWrite);
+    std::string bytes(600, 'x');
+    for (size_t i = 0; i < bytes.size(); i++) bytes[i] = static_cast<char>('0' + i % 10);
+
+    writeText(out, {reinterpret_cast<const std::uint8_t*>(bytes.data()), 255}, 0);
+    writeChar(out, bytes[255], 0);
+    EXPECT_EQ(readFile(name).size(), 0u) << "256 bytes stay in the buffer";
+    writeChar(out, bytes[256], 0);
+    EXPECT_EQ(readFile(name), bytes.substr(0, 256)) << "the 257th byte hands the first 256 over";
+    writeText(out, {reinterpret_cast<const std::uint8_t*>(bytes.data()) + 257, 343}, 0);
+    EXPECT_EQ(readFile(name), bytes.substr(0, 512));
+    closeStream(out);
+    EXPECT_EQ(pendingIoError, 0);
+    EXPECT_EQ(readFile(name), bytes);
+    EXPECT_EQ(out.state, StreamState::closed);
+}
+
+TEST_F(TextStreamTest, OpeningForWritingEmptiesTheFileAtOnce)
+{
+    std::string name = dir.file("out.txt");
+    writeFile(name, "old contents");
+    TextStream out;
+    openWriting(out, name);
+    EXPECT_EQ(readFile(name), "");
+    closeStream(out);
+}
+
+TEST_F(TextStreamTest, OpeningKeepsTheNameWithBackslashes)
+{
+    mkdir(dir.file("sub").c_str(), 0755);
+    writeFile(dir.file("sub/in.txt"), "x");
+    TextStream in;
+    openReading(in, dir.path() + "/sub/in.txt");
+    ASSERT_EQ(pendingIoError, 0);
+    std::string expected = dir.path() + "/sub/in.txt";
+    for (char& c : expected)
+        if (c == '/') c = '\\';
+    EXPECT_EQ(std::string(in.name), expected);
+    closeStream(in);
+}
+
+TEST_F(TextStreamTest, AFailedOpenLeavesTheStreamClosedAndItCanOpenAgain)
+{
+    TextStream in;
+    openReading(in, dir.file("missing.txt"));
+    EXPECT_EQ(pendingIoError, 2);
+    EXPECT_EQ(in.state, StreamState::closed);
+    pendingIoError = 0;
+    writeFile(dir.file("missing.txt"), "now here");
+    openForReading(in);
+    EXPECT_EQ(pendingIoError, 0);
+    EXPECT_EQ(in.state, StreamState::reading);
+    closeStream(in);
+}
+
+TEST_F(TextStreamTest, TheSameFileForInputAndOutputIsFiveAndTheInputStays)
+{
+    std::string name = dir.file("in.txt");
+    writeFile(name, "smith\n20 3.5\n");
+    TextStream in, out;
+    openReading(in, name);
+    ASSERT_EQ(pendingIoError, 0);
+    openWriting(out, name);
+    EXPECT_EQ(pendingIoError, 5);
+    EXPECT_EQ(out.state, StreamState::closed);
+    EXPECT_EQ(readFile(name), "smith\n20 3.5\n");
+    pendingIoError = 0;
+    closeStream(in);
+}
+
+TEST_F(TextStreamTest, StateCodesOfOpenCloseAndFlush)
+{
+    TextStream never{};
+    openForReading(never);
+    EXPECT_EQ(pendingIoError, 102) << "open of an unbound stream";
+    pendingIoError = 0;
+    closeStream(never);
+    EXPECT_EQ(pendingIoError, 103) << "close of an unbound stream";
+    pendingIoError = 0;
+
+    TextStream in;
+    openReadingBytes(in, "abc");
+    flushStream(in);
+    EXPECT_EQ(pendingIoError, 105) << "flush of a reading stream";
+    pendingIoError = 0;
+    closeStream(in);
+    EXPECT_EQ(pendingIoError, 0);
+    closeStream(in);
+    EXPECT_EQ(pendingIoError, 103) << "second close";
+    EXPECT_EQ(in.state, StreamState::closed);
+    pendingIoError = 0;
+    flushStream(in);
+    EXPECT_EQ(pendingIoError, 103) << "flush of a closed stream";
+}
+
+TEST_F(TextStreamTest, WhileACodeIsPendingOpenCloseAndFlushDoNothing)
+{
+    std::string name = dir.file("out.txt");
+    TextStream out;
+    pendingIoError = 7;
+    openWriting(out, name);
+    EXPECT_FALSE(fileExists(name));
+    EXPECT_EQ(out.state, StreamState::closed);
+    EXPECT_EQ(pendingIoError, 7);
+
+    pendingIoError = 0;
+    openForWriting(out);
+    putBytes(out, reinterpret_cast<const std::uint8_t*>("abc"), 3);
+    pendingIoError = 9;
+    flushStream(out);
+    closeStream(out);
+    EXPECT_EQ(out.state, StreamState::writing);
+    EXPECT_EQ(readFile(name), "");
+    EXPECT_EQ(pendingIoError, 9);
+    pendingIoError = 0;
+    closeStream(out);
+    EXPECT_EQ(readFile(name), "abc");
+}
+
+TEST_F(TextStreamTest, AFailedWriteOutIs101AndEmptiesTheBuffer)
+{
+    TextStream full;
+    openWriting(full, "/dev/full");
+    ASSERT_EQ(pendingIoError, 0);
+    EXPECT_TRUE(full.flushAfterWrite) << "a character device";
+    putBytes(full, reinterpret_cast<const std::uint8_t*>("abc"), 3);
+    writeOutBuffer(full);
+    EXPECT_EQ(pendingIoError, 101);
+    EXPECT_EQ(full.position, 0);
+    pendingIoError = 0;
+    closeStream(full);
+}
+
+TEST_F(TextStreamTest, AFailedRefillIsTheMappedCodeAndReadsAsTheEnd)
+{
+    TextStream in;
+    openReadingBytes(in, "abc");
+    int writeOnly = open("/dev/null", O_WRONLY);
+    close(in.handle);
+    in.handle = writeOnly;  // a handle that refuses reads
+    EXPECT_TRUE(beginRead(in));
+    EXPECT_EQ(pendingIoError, 6) << "a handle that cannot read";
+    EXPECT_EQ(in.fillLevel, 0);
+    pendingIoError = 0;
+    close(writeOnly);
+    in.state = StreamState::closed;
+}
+
+TEST_F(TextStreamTest, AnEmptyNameUsesTheStandardHandleAndClosingLeavesItOpen)
+{
+    TextStream out;
+    openWriting(out, "");
+    ASSERT_EQ(pendingIoError, 0);
+    EXPECT_EQ(out.handle, 1);
+    closeStream(out);
+    EXPECT_EQ(pendingIoError, 0);
+    EXPECT_NE(fcntl(1, F_GETFD), -1) << "standard output stays open";
+}
+
+TEST_F(TextStreamTest, PutBlanksFillsAcrossBuffers)
+{
+    std::string name = dir.file("out.txt");
+    TextStream out;
+    openWriting(out, name);
+    putBytes(out, reinterpret_cast<const std::uint8_t*>("ab"), 2);
+    putBlanks(out, 600);
+    putBytes(out, reinterpret_cast<const std::uint8_t*>("z"), 1);
+    closeStream(out);
+    EXPECT_EQ(readFile(name), "ab" + std::string(600, ' ') + "z");
+}
+
+TEST(MapSystemError, MediaErrorsMoveUpAndSharingBecomesAccessDenied)
+{
+    struct Case {
+        std::uint32_t platform;
+        std::uint16_t code;
+    } cases[] = {{2, 2},     {3, 3},     {4, 4},   {5, 5},   {18, 18}, {19, 150}, {21, 152},
+                 {31, 162},  {32, 5},    {145, 5}, {183, 5}, {123, 123}, {267, 267}, {0x12345, 0x2345}};
+    for (const Case& c : cases) EXPECT_EQ(mapSystemError(c.platform), c.code) << c.platform;
+}
+
+}  // namespace
