@@ -1,0 +1,29 @@
+#pragma once
+// Decimal text of an extended-precision real in fixed-point form with a given
+// number of decimals, right-aligned in a width. At most 16 significant digits
+// are produced; the last one is rounded by adding half a unit in extended
+// precision. A value whose decimal exponent is above 35 is written in
+// exponent form (" 1.000000000000000E+036").
+
+#include <cstdint>
+
+#include "textio/short_text.h"
+
+constexpr int realSignificantDigits = 16;
+constexpr int realDecimalsLimit = 16;     // more decimals are taken as 16
+constexpr int exponentFormThreshold = 35;  // decimal exponents above it use exponent form
+constexpr int exponentMinimumDigits = 3;
+constexpr int realTextCapacity = 255;      // a wider width is taken as 255
+
+// ASCII digits; digits[0] is the guard digit, "0" at the start, that takes a
+// carry out of the first produced digit.
+struct DigitBuffer {
+    std::uint8_t digits[1 + realSignificantDigits];
+    int count;
+};
+
+// Adds one to the digit at index, carrying into the digits on its left.
+void incrementDigit(DigitBuffer& buffer, int index);
+
+// decimals below 0 are taken as 0.
+ShortText<255> formatReal(long double x, std::int32_t decimals, std::int32_t width);
