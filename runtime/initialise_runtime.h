@@ -1,5 +1,5 @@
 #pragma once
-// The program driver's first action: the standard streams and a clean
-// pending error.
+// The program driver's first action: the processor's floating-point
+// features, the standard streams and a clean pending error.
 
 void initialiseRuntime();

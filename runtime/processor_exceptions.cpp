@@ -1,7 +1,53 @@
 #include "runtime/processor_exceptions.h"
 
-// Delivery of processor exceptions comes with the exception filter; until it
-// is installed the platform's default handling ends the process.
-void installProcessorExceptionFilter() {}
+#include "runtime/deferred_stops.h"
+#include "runtime/exception_decision.h"
+#include "runtime/floating_point.h"
+#include "runtime/prefetch_instruction.h"
+#include "runtime/processor_features.h"
+#include "runtime/stack_bounds.h"
 
-void removeProcessorExceptionFilter() {}
+namespace {
+
+alignas(64) unsigned char emergencyStack[emergencyStackSize];
+
+ExceptionFacts factsOf(const ProcessorException& exception)
+{
+    bool atPrefetch = exception.code == accessViolation && isPrefetchInstruction(exception.instructionAddress);
+    return {exception.code, atPrefetch, sseProbeActive, deferredStopCount};
+}
+
+// The frames of the exhausted stack stay readable for the report: the caller
+// walk may read down to the fault's stack pointer.
+void moveToEmergencyStack(ProcessorException& exception)
+{
+    setWalkFloor(exception.stackPointer);
+    exception.stackPointer = emergencyStackTop();
+}
+
+}  // namespace
+
+std::uintptr_t emergencyStackTop() { return reinterpret_cast<std::uintptr_t>(emergencyStack + emergencyStackSize); }
+
+int processorExceptionFilter(ProcessorException& exception)
+{
+    ExceptionDecision decision = decideOnException(factsOf(exception));
+    switch (decision.action) {
+    case ExceptionAction::resumeAtFault: return exceptionContinueExecution;
+    case ExceptionAction::skipProbeInstruction:
+        sseAvailable = false;
+        exception.instructionAddress += sseProbeLength;
+        return exceptionContinueExecution;
+    case ExceptionAction::leaveToPlatform: return exceptionContinueSearch;
+    case ExceptionAction::resumeIntoStop: break;
+    }
+    deferStop(exception.instructionAddress, decision.errorNumber, decision.needsFloatingPointReset);
+    if (decision.onEmergencyStack) moveToEmergencyStack(exception);
+    exception.instructionAddress = reinterpret_cast<std::uintptr_t>(&resumeIntoStop);
+    exception.discardFloatingPointExceptions = true;
+    return exceptionContinueExecution;
+}
+
+void installProcessorExceptionFilter() { installProcessorExceptionHandler(processorExceptionFilter); }
+
+void removeProcessorExceptionFilter() { removeProcessorExceptionHandler(); }

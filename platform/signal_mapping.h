@@ -1,0 +1,33 @@
+#pragma once
+// The one translation from a caught signal to the platform's exception code,
+// and the stack region in which a memory fault counts as a stack overflow.
+
+#include <cstdint>
+
+#include "platform/exception_codes.h"
+
+// signalNumber and signalCode are the signal and its si_code; faultInStack
+// says whether the faulting data address lies in the stack's growth region.
+ExceptionCode exceptionCodeOfSignal(int signalNumber, int signalCode, bool faultInStack);
+
+// The addresses the main stack may grow into, from its lowest possible page
+// up to the stack position measured at start-up.
+struct StackRegion {
+    std::uintptr_t lowest;
+    std::uintptr_t top;
+};
+
+// The kernel keeps this much unmapped room below a stack at its size limit.
+constexpr std::uintptr_t stackGuardGap = std::uintptr_t{1} << 20;
+
+// A size limit beyond this (or none) counts as this much.
+constexpr std::uintptr_t largestStackLimit = std::uintptr_t{1} << 33;
+
+// Nothing is ever mapped below this address, so a null pointer's fault never
+// counts as a stack overflow.
+constexpr std::uintptr_t lowestMappableAddress = 0x10000;
+
+// The region below the stack position top: the size limit plus the guard gap.
+StackRegion stackGrowthRegion(std::uintptr_t top, std::uintptr_t sizeLimit);
+
+bool insideStackRegion(std::uintptr_t address, StackRegion region);

@@ -1,0 +1,24 @@
+#include "runtime/deferred_stops.h"
+
+#include "runtime/floating_point.h"
+#include "runtime/run_time_stop.h"
+
+DeferredStops deferredStops;
+std::uint8_t deferredStopCount = 0;
+
+void deferStop(std::uintptr_t faultAddress, std::uint8_t errorNumber, bool needsFloatingPointReset)
+{
+    std::uint8_t slot = deferredStopCount;
+    deferredStops.faultAddress[slot] = faultAddress;
+    deferredStops.errorNumber[slot] = errorNumber;
+    deferredStops.needsFloatingPointReset[slot] = needsFloatingPointReset;
+    deferredStopCount = static_cast<std::uint8_t>(slot + 1);
+}
+
+extern "C" void takeDeferredStop(std::uintptr_t faultFrame)
+{
+    if (deferredStopCount > 0) deferredStopCount--;
+    std::uint8_t slot = deferredStopCount;
+    if (deferredStops.needsFloatingPointReset[slot]) resetFloatingPoint();
+    stopWithError(deferredStops.errorNumber[slot], deferredStops.faultAddress[slot], faultFrame);
+}
