@@ -1,0 +1,147 @@
+// The report's parts: hexadecimal addresses, and the walk over caller frames
+// that ends at a null link, a link that does not go up, a frame outside the
+// stack, or the line limit of its stream.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+#include "runtime/stack_bounds.h"
+#include "runtime/stop_report.h"
+#include "support/stream_fixture.h"
+
+namespace {
+
+std::string textOf(ByteView v) { return std::string(reinterpret_cast<const char*>(v.bytes), v.length); }
+
+TEST(HexText8, GivesEightUpperCaseDigitsWithLeadingZeros)
+{
+    EXPECT_EQ(textOf(hexText8(0).view()), "00000000");
+    EXPECT_EQ(textOf(hexText8(0x401A2Bu).view()), "00401A2B");
+    EXPECT_EQ(textOf(hexText8(0xFFFFFFFFu).view()), "FFFFFFFF");
+    EXPECT_EQ(textOf(hexText8(0xDEADBEEFu).view()), "DEADBEEF");
+    EXPECT_EQ(textOf(codeAddressText(0x401000).view()), "  $00401000");
+}
+
+// A fake stack: frame records at known places, links pointing up.
+class CallerChain : public StreamTest {
+protected:
+    std::uintptr_t stack[1200] = {};
+    std::string name = dir.file("report.txt");
+    TextStream out;
+
+    void SetUp() override
+    {
+        StreamTest::SetUp();
+        recordStackTop(&stack[1200]);
+        setWalkFloor(reinterpret_cast<std::uintptr_t>(&stack[0]));
+        openWriting(out, name);
+    }
+    void TearDown() override
+    {
+        setWalkFloor(0);
+        StreamTest::TearDown();
+    }
+    std::uintptr_t frameAt(int index) { return reinterpret_cast<std::uintptr_t>(&stack[index]); }
+    // Frames at 0, 4, 8, ...; frame k returns to 0x401000 + k.
+    std::uintptr_t chain(int frames)
+    {
+        for (int k = 0; k < frames; k++) {
+            stack[4 * k] = k + 1 < frames ? frameAt(4 * (k + 1)) : 0;
+            stack[4 * k + 1] = 0x401000 + k;
+        }
+        return frameAt(0);
+    }
+    std::string walked(std::uintptr_t start)
+    {
+        writeCallerChain(out, start);
+        closeStream(out);
+        EXPECT_EQ(pendingIoError, 0);
+        return readFile(name);
+    }
+    static std::string lines(int from, int count)
+    {
+        std::string text;
+        for (int k = from; k < from + count; k++) text += textOf(codeAddressText(0x401000 + k).view()) + "\r\n";
+        return text;
+    }
+};
+
+TEST_F(CallerChain, WritesEveryLevelUpToTheNullLink)
+{
+    EXPECT_EQ(walked(chain(3)), lines(0, 3));
+}
+
+TEST_F(CallerChain, ANullStartWritesNothing)
+{
+    EXPECT_EQ(walked(0), "");
+}
+
+TEST_F(CallerChain, ALinkThatDoesNotGoUpEndsTheWalk)
+{
+    std::uintptr_t start = chain(5);
+    stack[8] = frameAt(4);  // frame 2 links back down to frame 1
+    EXPECT_EQ(walked(start), lines(0, 3));
+}
+
+TEST_F(CallerChain, AFrameOutsideTheStackIsNeverRead)
+{
+    std::uintptr_t start = chain(5);
+    stack[4] = 0x10;  // frame 1 links to an address no stack holds
+    EXPECT_EQ(walked(start), lines(0, 2));
+}
+
+TEST_F(CallerChain, AMisalignedFrameEndsTheWalk)
+{
+    std::uintptr_t start = chain(5);
+    stack[4] = frameAt(8) + 3;
+    EXPECT_EQ(walked(start), lines(0, 2));
+}
+
+TEST_F(CallerChain, ANullReturnAddressEndsTheWalkWithoutALine)
+{
+    std::uintptr_t start = chain(5);
+    stack[9] = 0;  // frame 2 has no return address
+    EXPECT_EQ(walked(start), lines(0, 2));
+}
+
+TEST_F(CallerChain, AFileGetsAtMost257Lines)
+{
+    EXPECT_EQ(walked(chain(290)), lines(0, 257));
+}
+
+TEST_F(CallerChain, ACharacterDeviceGetsAtMost9Lines)
+{
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    termios settings;
+    tcgetattr(slave, &settings);
+    cfmakeraw(&settings);
+    tcsetattr(slave, TCSANOW, &settings);
+    TextStream device{};
+    bindName(device, bytesOf(""));
+    device.state = StreamState::writing;
+    device.handle = slave;
+    device.flushAfterWrite = true;
+    writeCallerChain(device, chain(20));
+    EXPECT_EQ(pendingIoError, 0);
+    std::string shown;
+    char buffer[1024];
+    while (shown.size() < lines(0, 9).size()) {
+        ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        shown.append(buffer, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(shown, lines(0, 9));
+    close(slave);
+    close(master);
+    closeStream(out);
+}
+
+}  // namespace
