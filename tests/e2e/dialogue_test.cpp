@@ -103,7 +103,7 @@ TEST_F(Dialogue, AnEmptyInputNameReadsTheRecordsFromStandardInput)
 // the check's return point and the driver's return point into the start-up.
 void expectDriverStop(const RunResult& result, unsigned number, const std::string& before)
 {
-    EXPECT_EQ(result.exitCode, static_cast<int>(number));
+    EXPECT_EQ(result.exitCode, static_cast<int>(number % 256));
     StopReport report;
     ASSERT_TRUE(parseStopReport(result.standardOutput, report)) << result.standardOutput;
     EXPECT_EQ(report.number, number);
@@ -159,6 +159,13 @@ TEST_F(Dialogue, AnOutputPathThatIsAFolderStopsWith5)
     mkdir(dir.file("folder").c_str(), 0755);
     RunResult result = run("in.txt\nfolder\n");
     expectDriverStop(result, 5, dialogueOverPipes("in.txt", "folder"));
+}
+
+TEST_F(Dialogue, AnErrorNumberAbove255IsReportedInFullAndExitsWithItsLowBits)
+{
+    symlink("loop.txt", dir.file("loop.txt").c_str());  // a link to itself cannot be resolved
+    RunResult result = run("loop.txt\nout.txt\n");
+    expectDriverStop(result, 1921, dialogueOverPipes("loop.txt", "out.txt"));
 }
 
 class SameFileForBoth : public Dialogue, public ::testing::WithParamInterface<const char*> {};

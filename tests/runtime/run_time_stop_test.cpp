@@ -1,0 +1,65 @@
+// The stop: the report names the number in full, the exit code is its low
+// eight bits, and a stop never ends with the exit code of success.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+#include "runtime/run_time_stop.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+#include "textio/pending_io_error.h"
+#include "textio/standard_streams.h"
+
+namespace {
+
+struct StopCase {
+    std::uint16_t number;
+    int exitCode;
+};
+
+class Stop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(Stop, ReportsTheNumberAndExitsWithItsLowBits)
+{
+    TempDir dir;
+    std::string console = dir.file("console.txt");
+    std::uint16_t number = GetParam().number;
+    int code = runInChild([&]() -> int {
+        int fd = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        close(fd);
+        setUpStandardStreams();
+        pendingIoError = 0;
+        stopWithError(number, 0x401234, 0);
+        return 99;
+    });
+    EXPECT_EQ(code, GetParam().exitCode);
+    EXPECT_EQ(readFile(console), "Runtime error " + std::to_string(number) + " at $00401234\r\n  $00401234\r\n\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, Stop,
+                         ::testing::Values(StopCase{2, 2}, StopCase{106, 106}, StopCase{255, 255}, StopCase{256, 255},
+                                           StopCase{267, 11}, StopCase{512, 255}, StopCase{1921, 129},
+                                           StopCase{65535, 255}));
+
+TEST(NormalEnd, WritesNoReportAndExitsWithZero)
+{
+    TempDir dir;
+    std::string console = dir.file("console.txt");
+    int code = runInChild([&]() -> int {
+        int fd = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        close(fd);
+        setUpStandardStreams();
+        pendingIoError = 0;
+        putBytes(standardOutput, reinterpret_cast<const std::uint8_t*>("done\r\n"), 6);
+        endProgram();
+        return 99;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(console), "done\r\n");
+}
+
+}  // namespace
