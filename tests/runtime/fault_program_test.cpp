@@ -1,0 +1,116 @@
+// Runs the fault programs (tests/fault_programs) and checks how they end: the
+// report of the stop on standard output and its number as the exit code.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "support/program_run.h"
+
+namespace {
+
+struct ProgramEnd {
+    std::string standardOutput;
+    int exitCode = -1;  // -1 when ended by a signal
+    int signal = 0;
+};
+
+// Standard input is /dev/null, standard output a pipe.
+ProgramEnd runFaultProgram(const char* path)
+{
+    ProgramEnd end;
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) return end;
+    pid_t child = fork();
+    if (child == 0) {
+        int input = open("/dev/null", O_RDONLY);
+        dup2(input, 0);
+        dup2(output[1], 1);
+        execl(path, path, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = read(output[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        end.standardOutput.append(buffer, static_cast<size_t>(n));
+    }
+    close(output[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    return end;
+}
+
+// The report stands alone on the output, its address line repeats the error
+// address, and the exit code is the number.
+StopReport expectStop(const ProgramEnd& end, unsigned number)
+{
+    StopReport report;
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, static_cast<int>(number));
+    EXPECT_TRUE(parseStopReport(end.standardOutput, report)) << end.standardOutput;
+    EXPECT_EQ(report.number, number);
+    EXPECT_EQ(report.textBefore, "");
+    EXPECT_EQ(report.repeatedAddress, report.errorAddress);
+    EXPECT_NE(report.errorAddress, "00000000");
+    return report;
+}
+
+// A fault in the driver's own frame has one caller level: the driver's
+// return point into the start-up.
+TEST(FaultProgram, ZeroDivisionInExtendedPrecisionStopsWith200)
+{
+    StopReport report = expectStop(runFaultProgram(ZERO_DIVIDE_PROGRAM), 200);
+    EXPECT_EQ(report.callerCount, 1);
+}
+
+TEST(FaultProgram, NullPointerWriteStopsWith216)
+{
+    StopReport report = expectStop(runFaultProgram(NULL_POINTER_PROGRAM), 216);
+    EXPECT_EQ(report.callerCount, 1);
+}
+
+// The stop runs on a stack of its own, yet the walk still reads the frames of
+// the exhausted stack: the same return point into the recursion, level after
+// level, up to the walk's bound for a pipe.
+TEST(FaultProgram, StackOverflowStopsWith202AndWalksTheExhaustedStack)
+{
+    StopReport report = expectStop(runFaultProgram(STACK_OVERFLOW_PROGRAM), 202);
+    ASSERT_GE(report.callerCount, 3);
+    EXPECT_EQ(report.callerAddresses[1], report.callerAddresses[0]);
+    EXPECT_EQ(report.callerAddresses[report.callerCount - 1], report.callerAddresses[1]);
+}
+
+// The environment after start-up, and a probe whose instruction is illegal:
+// its fault is absorbed, SSE is marked unsupported and the program goes on to
+// a normal end. The x87 unit hard-wires the reserved bit 6 of its control word
+// to 1 (its own initial word is 0x037F), so the reserved bits are left out of
+// the comparison.
+TEST(FaultProgram, StartUpLoadsTheControlWordsAndAFailedProbeIsAbsorbed)
+{
+    constexpr unsigned long x87ReservedBits = 0xE0C0;
+    ProgramEnd end = runFaultProgram(CONTROL_WORDS_PROGRAM);
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 0);
+    const std::string x87Label = "x87 control word ";
+    ASSERT_EQ(end.standardOutput.compare(0, x87Label.size(), x87Label), 0) << end.standardOutput;
+    unsigned long x87 = std::stoul(end.standardOutput.substr(x87Label.size(), 8), nullptr, 16);
+    EXPECT_EQ(x87 & ~x87ReservedBits, 0x1332u);
+    EXPECT_EQ(end.standardOutput.substr(x87Label.size() + 8),
+              "\r\n"
+              "MXCSR 00001900\r\n"
+              "SSE available yes\r\n"
+              "SSE after a failed probe no\r\n");
+}
+
+}  // namespace
