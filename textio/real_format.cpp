@@ -42,7 +42,7 @@ void appendDigit(DigitBuffer& buffer, long double digitValue)
         buffer.digits[buffer.count++] = static_cast<std::uint8_t>('0' + digit);
 }
 
-bool isSpecialValue(long double x, ShortText<255>& text)
+bool formatNonFinite(long double x, ShortText<255>& text)
 {
     std::uint64_t significand;
     std::uint16_t signAndExponent;
@@ -216,7 +216,7 @@ void incrementDigit(DigitBuffer& buffer, int index)
 ShortText<255> formatReal(long double x, std::int32_t decimals, std::int32_t width)
 {
     ShortText<255> text{};
-    if (isSpecialValue(x, text)) {
+    if (formatNonFinite(x, text)) {
         padToWidth(text, width);
         return text;
     }
