@@ -1,0 +1,117 @@
+#include "platform/processor_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+
+namespace {
+
+// What the filter below saw of the last exception. The filter steps over the
+// faulting instruction (its length is set before each fault), so the test
+// goes on right after it.
+ProcessorException seen;
+int faults = 0;
+std::uintptr_t skipLength = 0;
+bool discard = false;
+
+int skippingFilter(ProcessorException& exception)
+{
+    seen = exception;
+    faults++;
+    exception.instructionAddress += skipLength;
+    exception.discardFloatingPointExceptions = discard;
+    return exceptionContinueExecution;
+}
+
+class ProcessorSignalsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        faults = 0;
+        discard = false;
+        installProcessorExceptionHandler(skippingFilter);
+    }
+    void TearDown() override { removeProcessorExceptionHandler(); }
+};
+
+bool hasDefaultDisposition(int signalNumber)
+{
+    struct sigaction action {};
+    sigaction(signalNumber, nullptr, &action);
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
+}
+
+TEST_F(ProcessorSignalsTest, CatchesTheFourSignalsOnTheirOwnStackAndLeavesInterruptsAlone)
+{
+    struct sigaction before {};
+    removeProcessorExceptionHandler();
+    sigaction(SIGINT, nullptr, &before);
+    installProcessorExceptionHandler(skippingFilter);
+    for (int signalNumber : {SIGFPE, SIGSEGV, SIGILL, SIGBUS}) {
+        struct sigaction action {};
+        sigaction(signalNumber, nullptr, &action);
+        EXPECT_NE(action.sa_flags & SA_SIGINFO, 0) << signalNumber;
+        EXPECT_NE(action.sa_flags & SA_ONSTACK, 0) << signalNumber;
+    }
+    stack_t alternate {};
+    sigaltstack(nullptr, &alternate);
+    EXPECT_EQ(alternate.ss_flags & SS_DISABLE, 0);
+    EXPECT_GE(alternate.ss_size, std::size_t{MINSIGSTKSZ});
+    struct sigaction after {};
+    sigaction(SIGINT, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST_F(ProcessorSignalsTest, RemovalRestoresTheDefaults)
+{
+    removeProcessorExceptionHandler();
+    for (int signalNumber : {SIGFPE, SIGSEGV, SIGILL, SIGBUS}) EXPECT_TRUE(hasDefaultDisposition(signalNumber));
+}
+
+// ud2 is two bytes long; the filter sees the platform code, the address of
+// the instruction, and the frame link and stack of the faulting code.
+TEST_F(ProcessorSignalsTest, IllegalInstructionReachesTheFilterWithTheFaultingContext)
+{
+    skipLength = 2;
+    std::uintptr_t instruction = 0;
+    std::uintptr_t frame = 0;
+    asm volatile("leaq 1f(%%rip), %0\n\t"
+                 "movq %%rbp, %1\n"
+                 "1:\tud2"
+                 : "=&r"(instruction), "=&r"(frame)
+                 :
+                 : "memory");
+    ASSERT_EQ(faults, 1);
+    EXPECT_EQ(seen.code, illegalInstruction);
+    EXPECT_EQ(seen.instructionAddress, instruction);
+    EXPECT_EQ(seen.frameLink, frame);
+    EXPECT_NE(seen.stackPointer, 0u);
+}
+
+// An unmasked x87 zero division is reported at the next waiting instruction
+// (fwait, one byte). With discardFloatingPointExceptions the thread resumes
+// with no exception flag left in the x87 status word.
+TEST_F(ProcessorSignalsTest, DiscardedFloatingPointExceptionsAreClearedOnResume)
+{
+    skipLength = 1;
+    discard = true;
+    std::uint16_t unmasked = 0x1332;
+    std::uint16_t status = 0xFFFF;
+    asm volatile("fninit\n\t"
+                 "fldcw %1\n\t"
+                 "fld1\n\t"
+                 "fldz\n\t"
+                 "fdivrp\n\t"
+                 "fwait\n\t"
+                 "fnstsw %0\n\t"
+                 "fninit"
+                 : "=m"(status)
+                 : "m"(unmasked)
+                 : "memory", "st", "st(1)");
+    ASSERT_EQ(faults, 1);
+    EXPECT_EQ(seen.code, floatDivideByZero);
+    EXPECT_EQ(status & 0x80FF, 0);
+}
+
+}  // namespace
