@@ -1,6 +1,7 @@
 #include "platform/processor_signals.h"
 
 #include <csignal>
+#include <cstddef>
 #include <sys/resource.h>
 #include <ucontext.h>
 
