@@ -43,7 +43,8 @@ void checked(int result, const char* what)
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(124);
     }
     signal(SIGXFSZ, SIG_DFL);
-    execl(STUDENT_RECORDS_PROGRAM, "student-records", static_cast<char*>(nullptr));
+    const char* program = options.programPath.empty() ? STUDENT_RECORDS_PROGRAM : options.programPath.c_str();
+    execl(program, "student-records", static_cast<char*>(nullptr));
     _exit(123);
 }
 

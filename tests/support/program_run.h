@@ -13,6 +13,7 @@ struct RunOptions {
     int readerBytes = 0;
     int openFileLimit = 0;             // non-zero: RLIMIT_NOFILE for the program
     long fileSizeLimit = 0;            // non-zero: RLIMIT_FSIZE for the program
+    std::string programPath;           // empty: the built program; else the program to run (an installed copy)
 };
 
 struct RunResult {

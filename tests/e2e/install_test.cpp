@@ -1,0 +1,70 @@
+// Installing into a fresh prefix gives a program that runs on its own and the
+// manual page in its place.
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+#include "support/command_run.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const std::string examples = STUDENT_RECORDS_SOURCE_DIR "/examples/";
+
+std::string buildDirectory()
+{
+    std::string program = STUDENT_RECORDS_PROGRAM;
+    return program.substr(0, program.rfind('/'));
+}
+
+// The cmake that configured the build, from its cache; cmake on PATH otherwise.
+std::string cmakeOfTheBuild()
+{
+    std::ifstream cache(buildDirectory() + "/CMakeCache.txt");
+    const std::string key = "CMAKE_COMMAND:INTERNAL=";
+    std::string line;
+    while (std::getline(cache, line))
+        if (line.rfind(key, 0) == 0) return line.substr(key.size());
+    return "cmake";
+}
+
+}  // namespace
+
+TEST(Install, IntoAFreshPrefixGivesARunningProgramAndItsManualPage)
+{
+    TempDir prefix;
+    CommandResult install = runCommand({cmakeOfTheBuild(), "--install", buildDirectory(), "--prefix", prefix.path()});
+    ASSERT_EQ(install.exitCode, 0) << install.standardOutput << install.standardError;
+
+    EXPECT_EQ(readFile(prefix.file("share/man/man1/student-records.1")),
+              readFile(STUDENT_RECORDS_SOURCE_DIR "/doc/student-records.1"));
+
+    std::string installed = prefix.file("bin/student-records");
+    ASSERT_EQ(access(installed.c_str(), X_OK), 0) << installed << " is not an executable file";
+    TempDir work;
+    writeFile(work.file("students.txt"), readFile(examples + "students.txt"));
+    RunOptions options;
+    options.programPath = installed;
+    options.workingDirectory = work.path();
+    options.standardInput = "students.txt\nstudents.out\n";
+    RunResult result = runProgram(options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.standardOutput, readFile(examples + "students.console"));
+    EXPECT_EQ(readFile(work.file("students.out")), readFile(examples + "students.out"));
+}
+
+// The run above proves something only if the runner starts the program it is
+// given: a missing one must fail to start (123), not fall back to the build.
+TEST(Install, TheRunnerStartsTheProgramItIsGiven)
+{
+    TempDir empty;
+    RunOptions options;
+    options.programPath = empty.file("no-such-program");
+    options.standardInput = "\n\n";
+    RunResult result = runProgram(options);
+    EXPECT_EQ(result.exitCode, 123);
+    EXPECT_EQ(result.standardOutput, "");
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Runs a tool of the build machine (groff, cmake) with its arguments, found
+// through PATH, with standard input closed, and collects what it wrote.
+
+#include <string>
+#include <vector>
+
+struct CommandResult {
+    std::string standardOutput;
+    std::string standardError;
+    int exitCode = -1;  // -1 when it ended by a signal; 127 when it could not be started
+};
+
+CommandResult runCommand(const std::vector<std::string>& arguments);
