@@ -3,6 +3,8 @@
 #include <csignal>
 #include <unistd.h>
 
+#include "platform/system_calls.h"
+
 void turnWriteSignalsIntoErrors()
 {
     struct sigaction action {};
@@ -12,4 +14,8 @@ void turnWriteSignalsIntoErrors()
     sigaction(SIGXFSZ, &action, nullptr);
 }
 
-void exitWithCode(int code) { _exit(code); }
+void exitWithCode(int code)
+{
+    systemCalls.exit(code);
+    _exit(code);
+}

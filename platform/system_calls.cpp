@@ -12,7 +12,7 @@ int dupAbove(int fd, int lowest) { return ::fcntl(fd, F_DUPFD, lowest); }
 }  // namespace
 
 const SystemCalls realSystemCalls = {
-    openFile, ::read, ::write, ::close, ::fstat, ::stat, ::flock, ::ftruncate, dupAbove,
+    openFile, ::read, ::write, ::close, ::fstat, ::stat, ::flock, ::ftruncate, dupAbove, ::_exit,
 };
 
 SystemCalls systemCalls = realSystemCalls;

@@ -1,6 +1,7 @@
 #pragma once
 // Every system call of the platform layer goes through this one table, so a
-// test build can replace any entry (to fail the Nth write, say).
+// test build can replace any entry (to fail the Nth write, say, or to end a
+// run without ending the process).
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -15,6 +16,7 @@ struct SystemCalls {
     int (*flock)(int fd, int operation);
     int (*ftruncate)(int fd, off_t length);
     int (*dupAbove)(int fd, int lowest);  // fcntl(F_DUPFD)
+    void (*exit)(int code);               // _exit; if a replacement returns, the process ends all the same
 };
 
 extern SystemCalls systemCalls;
