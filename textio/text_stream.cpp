@@ -76,7 +76,7 @@ void bindName(TextStream& stream, ByteView name)
     std::memset(stream.name, 0, sizeof stream.name);
     setLineEnd(stream);
     int n = name.length < fileNameCapacity ? name.length : fileNameCapacity;
-    std::memcpy(stream.name, name.bytes, static_cast<size_t>(n));
+    if (n > 0) std::memcpy(stream.name, name.bytes, static_cast<size_t>(n));  // an empty name may have no bytes at all
 }
 
 void openForReading(TextStream& stream) { openStream(stream, StreamState::reading); }
