@@ -42,6 +42,9 @@ void appendDigit(DigitBuffer& buffer, long double digitValue)
         buffer.digits[buffer.count++] = static_cast<std::uint8_t>('0' + digit);
 }
 
+// Patterns that are no number are set apart before any arithmetic: an
+// exponent of all ones (infinities and NaNs, with or without the integer
+// bit), and the unnormals.
 bool formatNonFinite(long double x, ShortText<255>& text)
 {
     std::uint64_t significand;
@@ -51,7 +54,15 @@ bool formatNonFinite(long double x, ShortText<255>& text)
     std::memcpy(&significand, bytes, sizeof significand);
     std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
 
-    if ((signAndExponent & 0x7FFF) != 0x7FFF) return false;
+    std::uint16_t exponent = signAndExponent & 0x7FFF;
+    bool integerBit = (significand >> 63) != 0;
+    if (exponent != 0 && exponent != 0x7FFF && !integerBit) {
+        // An unnormal: the processor refuses it as an operand (an invalid
+        // operation), so it is written as what it would make of it, a NaN.
+        appendText(text, "Nan");
+        return true;
+    }
+    if (exponent != 0x7FFF) return false;
     if ((significand & 0x7FFFFFFFFFFFFFFFull) != 0)
         appendText(text, "Nan");
     else

@@ -3,7 +3,11 @@
 // number of decimals, right-aligned in a width. At most 16 significant digits
 // are produced; the last one is rounded by adding half a unit in extended
 // precision. A value whose decimal exponent is above 35 is written in
-// exponent form (" 1.000000000000000E+036").
+// exponent form (" 1.000000000000000E+036"). An exponent of all ones gives
+// "+Inf", "-Inf" or "Nan". An unnormal (a non-zero exponent without the
+// integer bit: no double and no field read gives one, and the processor
+// refuses it as an operand) gives "Nan" as well, without any arithmetic, so
+// formatting never raises an invalid operation.
 
 #include <cstdint>
 

@@ -1,0 +1,70 @@
+// formatReal on 80-bit patterns that no double and no field read gives:
+// unnormals, pseudo-denormals, pseudo-infinities and pseudo-NaNs. Each has a
+// text, and none raises a flag that the program's control word turns into a
+// stop (invalid operation, zero division, overflow).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "textio/real_format.h"
+
+namespace {
+
+long double patternOf(std::uint16_t signAndExponent, std::uint64_t significand)
+{
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
+    long double x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+constexpr std::uint16_t stoppingFlags = 0x0001 | 0x0004 | 0x0008;  // invalid, zero division, overflow
+
+struct Pattern {
+    const char* what;
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    int decimals;
+    int width;
+    const char* text;
+};
+
+void PrintTo(const Pattern& p, std::ostream* os) { *os << p.what; }
+
+class UnusualPattern : public ::testing::TestWithParam<Pattern> {};
+
+TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlag)
+{
+    const Pattern& p = GetParam();
+    long double x = patternOf(p.signAndExponent, p.significand);
+    asm volatile("fnclex");
+    ShortText<255> text = formatReal(x, p.decimals, p.width);
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=m"(status));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.bytes), text.length), p.text);
+    EXPECT_EQ(status & stoppingFlags, 0) << "x87 status " << std::hex << status;
+}
+
+const Pattern patterns[] = {
+    {"unnormal near 1", 0x3FFF, 0x4000000000000000ull, 2, 3, "Nan"},
+    {"negative unnormal, wide", 0xBFFF, 0x7FFFFFFFFFFFFFFFull, 2, 6, "   Nan"},
+    {"unnormal with the largest exponent", 0x7FFE, 0x0000000000000001ull, 16, 0, "Nan"},
+    {"unnormal with a zero significand", 0x4000, 0, 2, 3, "Nan"},
+    {"pseudo-infinity", 0x7FFF, 0, 2, 3, "+Inf"},
+    {"negative pseudo-infinity", 0xFFFF, 0, 2, 3, "-Inf"},
+    {"pseudo-NaN", 0x7FFF, 0x0000000000000001ull, 2, 3, "Nan"},
+    {"signalling NaN", 0x7FFF, 0x8000000000000001ull, 2, 3, "Nan"},
+    {"pseudo-denormal", 0x0000, 0x8000000000000001ull, 16, 0, "0.0000000000000000"},
+    {"negative pseudo-denormal", 0x8000, 0xFFFFFFFFFFFFFFFFull, 2, 3, "-0.00"},
+    {"denormal", 0x0000, 0x0000000000000001ull, 2, 3, "0.00"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UnusualPattern, ::testing::ValuesIn(patterns));
+
+}  // namespace
