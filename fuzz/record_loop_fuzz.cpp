@@ -14,7 +14,8 @@
 // The target checks that
 //   - the exit code is 0, or the number of a stop that bad data can cause
 //     (106 malformed field, 201 range, 205 overflow), and a stop's report
-//     carries that number and one caller line;
+//     carries that number, with one caller line unless an overflow struck
+//     inside the real conversion;
 //   - standard output is the dialogue, then for every record its echo line and
 //     a listing block, then "END OF PROGRAM" or the report;
 //   - every listing block holds one line more than the one before, the new
@@ -158,9 +159,13 @@ bool isHex8(const std::string& s)
     return true;
 }
 
+// A stop found by a check in the driver shows one caller line; an overflow
+// inside the real conversion shows the conversion's callers as well.
 void checkReport(const std::vector<std::string>& lines, std::size_t at, int code)
 {
-    REQUIRE(lines.size() == at + 4);
+    std::size_t callerLines = lines.size() - at - 3;
+    REQUIRE(lines.size() >= at + 4);
+    REQUIRE(callerLines == 1 || code == 205);
     const std::string& first = lines[at];
     REQUIRE(first.rfind("Runtime error ", 0) == 0);
     std::size_t dollar = first.find(" at $");
@@ -169,8 +174,11 @@ void checkReport(const std::vector<std::string>& lines, std::size_t at, int code
     REQUIRE(number == std::to_string(code));
     REQUIRE(isHex8(first.substr(dollar + 5)));
     REQUIRE(lines[at + 1] == "  $" + first.substr(dollar + 5));
-    REQUIRE(lines[at + 2].size() == 11 && lines[at + 2].rfind("  $", 0) == 0 && isHex8(lines[at + 2].substr(3)));
-    REQUIRE(lines[at + 3].empty());
+    for (std::size_t i = 0; i < callerLines; i++) {
+        const std::string& caller = lines[at + 2 + i];
+        REQUIRE(caller.size() == 11 && caller.rfind("  $", 0) == 0 && isHex8(caller.substr(3)));
+    }
+    REQUIRE(lines.back().empty());
 }
 
 void checkRun()
