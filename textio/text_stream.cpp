@@ -134,7 +134,12 @@ void writeOutBuffer(TextStream& stream)
     if (stream.position == 0) return;
     TransferResult result = writeHandle(stream.handle, stream.buffer, stream.position);
     if (result.error != errorSuccess) pendingIoError = mapSystemError(result.error);
-    if (result.count != stream.position) pendingIoError = ioWriteIncomplete;
+    if (result.count != stream.position) {
+        pendingIoError = ioWriteIncomplete;
+        // The bytes that follow would land behind a gap in the file: a stop
+        // does not write this stream out any more.
+        forgetFileStream(stream);
+    }
     stream.position = 0;
 }
 

@@ -43,6 +43,8 @@ void checked(int result, const char* what)
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(124);
     }
     signal(SIGXFSZ, SIG_DFL);
+    for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
+    if (options.hangGuardSeconds > 0) alarm(static_cast<unsigned>(options.hangGuardSeconds));
     const char* program = options.programPath.empty() ? STUDENT_RECORDS_PROGRAM : options.programPath.c_str();
     execl(program, "student-records", static_cast<char*>(nullptr));
     _exit(123);

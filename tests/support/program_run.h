@@ -3,6 +3,7 @@
 // on pipes, files or devices, and collects what it wrote and how it ended.
 
 #include <string>
+#include <vector>
 
 struct RunOptions {
     std::string workingDirectory;
@@ -14,6 +15,8 @@ struct RunOptions {
     int openFileLimit = 0;             // non-zero: RLIMIT_NOFILE for the program
     long fileSizeLimit = 0;            // non-zero: RLIMIT_FSIZE for the program
     std::string programPath;           // empty: the built program; else the program to run (an installed copy)
+    std::vector<std::string> environment;  // "NAME=value" entries added for the program
+    int hangGuardSeconds = 0;          // non-zero: SIGALRM ends a program that runs this long
 };
 
 struct RunResult {

@@ -1,0 +1,217 @@
+// Faults injected into the system calls of a run: the Nth open, read, write
+// or close fails (once, or from then on), for every N until no fault fires.
+// Every run must give either the clean run's output or the stop with the
+// right number and exit code; interrupted calls, short writes and failing
+// closes must not show at all; the output file keeps every listing block
+// written before the fault, unless the fault struck the output file's own
+// writes, and then it holds a beginning of the clean output file with no gap.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Eight records: the listings reach the output file in several pieces.
+const std::string input = "smith\n20 3.5\nJones\n19 3.25\nadams\n22 2.8\nbrown\n30 1.5\n"
+                          "clark\n31 2.25\ndavis\n32 3.75\nevans\n33 0.5\nfisher\n34 4\n";
+
+struct FaultCase {
+    std::string call;
+    std::string error;
+    bool fromThenOn;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.call << " " << c.error << (c.fromThenOn ? " from then on" : " once");
+}
+
+std::vector<FaultCase> faultCases()
+{
+    std::vector<FaultCase> cases;
+    for (const char* call : {"open", "read", "write", "close"})
+        for (const char* error : {"ENOSPC", "EIO", "EINTR", "EACCES", "EMFILE", "short"})
+            for (bool fromThenOn : {false, true}) {
+                std::string e = error;
+                if (e == "short" && std::string(call) != "write") continue;
+                if (e == "EINTR" && fromThenOn) continue;  // a call interrupted for ever never ends
+                cases.push_back({call, e, fromThenOn});
+            }
+    return cases;
+}
+
+// The stop's number for a failed open or read; a failed write is always 101.
+unsigned numberOf(const std::string& error)
+{
+    if (error == "ENOSPC") return 112;
+    if (error == "EIO") return 162;
+    if (error == "EACCES") return 5;
+    return 4;  // EMFILE
+}
+
+std::vector<std::string> blocksOf(const std::string& listings)
+{
+    std::vector<std::string> blocks;
+    const std::string header = "Current contents of array: ";
+    size_t from = 0;
+    while (from < listings.size()) {
+        size_t next = listings.find(header, from + 1);
+        if (next == std::string::npos) next = listings.size();
+        blocks.push_back(listings.substr(from, next - from));
+        from = next;
+    }
+    return blocks;
+}
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+
+class FaultInjection : public ::testing::TestWithParam<FaultCase> {
+protected:
+    struct Run {
+        RunResult result;
+        std::string fault;  // "call target" of the fault that fired; empty when none did
+        bool outputExists;
+        std::string outputFile;
+    };
+
+    Run run(int nth)
+    {
+        TempDir dir;
+        writeFile(dir.file("in.txt"), input);
+        RunOptions options;
+        options.programPath = FAULT_INJECTED_PROGRAM;
+        options.workingDirectory = dir.path();
+        options.standardInput = "in.txt\nout.txt\n";
+        options.hangGuardSeconds = 20;
+        if (nth > 0) {
+            const FaultCase& c = GetParam();
+            options.environment = {"STUDENT_RECORDS_FAULT_CALL=" + c.call, "STUDENT_RECORDS_FAULT_NTH=" + std::to_string(nth),
+                                   "STUDENT_RECORDS_FAULT_ERROR=" + c.error,
+                                   std::string("STUDENT_RECORDS_FAULT_FROM_THEN_ON=") + (c.fromThenOn ? "1" : "0"),
+                                   "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
+        }
+        Run run;
+        run.result = runProgram(options);
+        run.fault = fileExists(dir.file("fault.log")) ? readFile(dir.file("fault.log")) : "";
+        if (!run.fault.empty() && run.fault.back() == '\n') run.fault.pop_back();
+        run.outputExists = fileExists(dir.file("out.txt"));
+        run.outputFile = run.outputExists ? readFile(dir.file("out.txt")) : "";
+        EXPECT_EQ(readFile(dir.file("in.txt")), input) << "the input file changed";
+        return run;
+    }
+
+    void expectClean(const Run& r, const Run& clean)
+    {
+        EXPECT_EQ(r.result.exitCode, 0);
+        EXPECT_EQ(r.result.standardOutput, clean.result.standardOutput);
+        EXPECT_EQ(r.outputFile, clean.outputFile);
+    }
+
+    // The report ends the console, carries the number, and what stands before
+    // it is what the clean run showed up to there.
+    void expectStopAfterCleanConsole(const Run& r, const Run& clean, unsigned number)
+    {
+        EXPECT_EQ(r.result.exitCode, static_cast<int>(number % 256));
+        StopReport report;
+        ASSERT_TRUE(parseStopReport(r.result.standardOutput, report)) << r.result.standardOutput;
+        EXPECT_EQ(report.number, number);
+        EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore));
+        // Every block listed on the console went to the output file first.
+        size_t listed = occurrences(report.textBefore, "Current contents of array: ");
+        EXPECT_EQ(blocksOf(r.outputFile).size(), listed);
+        EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile));
+    }
+
+    void expectWholeBlocksOfClean(const Run& r, const Run& clean)
+    {
+        EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile));
+        std::vector<std::string> cleanBlocks = blocksOf(clean.outputFile);
+        std::string whole;
+        bool found = r.outputFile.empty();
+        for (const std::string& block : cleanBlocks) {
+            whole += block;
+            if (whole == r.outputFile) found = true;
+        }
+        EXPECT_TRUE(found) << "the output file ends inside a listing block";
+    }
+
+    void check(const Run& r, const Run& clean)
+    {
+        const FaultCase& c = GetParam();
+        bool invisible = c.error == "EINTR" || c.error == "short" || c.call == "close";
+        if (invisible) return expectClean(r, clean);
+        EXPECT_EQ(r.result.signal, 0);
+        std::string target = r.fault.substr(r.fault.find(' ') + 1);
+        if (c.call == "open" || c.call == "read") {
+            expectStopAfterCleanConsole(r, clean, numberOf(c.error));
+            if (target != "in.txt") {
+                EXPECT_FALSE(r.outputExists);
+            }
+            return;
+        }
+        // A failed write: 101.
+        EXPECT_EQ(r.result.exitCode, 101);
+        if (target == "out.txt") {
+            EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile)) << "a gap in the output file";
+            StopReport report;
+            if (parseStopReport(r.result.standardOutput, report)) {
+                EXPECT_EQ(report.number, 101u);
+                EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore));
+            }
+            return;
+        }
+        // Standard output failed: whatever reached it, the output file keeps
+        // its blocks, at least every one that the console had listed.
+        if (c.fromThenOn) {
+            EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile));
+            return;
+        }
+        StopReport report;
+        if (!parseStopReport(r.result.standardOutput, report)) {
+            // The last write-out at the normal end failed: no stop, but 101.
+            EXPECT_EQ(r.outputFile, clean.outputFile);
+            return;
+        }
+        EXPECT_EQ(report.number, 101u);
+        expectWholeBlocksOfClean(r, clean);
+        EXPECT_GE(blocksOf(r.outputFile).size(), occurrences(report.textBefore, "Current contents of array: "));
+    }
+};
+
+TEST_P(FaultInjection, EveryNthCallGivesTheCleanOutputOrTheRightStop)
+{
+    Run clean = run(0);
+    ASSERT_EQ(clean.result.exitCode, 0);
+    ASSERT_EQ(blocksOf(clean.outputFile).size(), 8u);
+    int faults = 0;
+    for (int nth = 1;; nth++) {
+        ASSERT_LT(nth, 200) << "the fault never stopped firing";
+        Run r = run(nth);
+        if (r.fault.empty()) {
+            expectClean(r, clean);
+            break;
+        }
+        faults++;
+        SCOPED_TRACE("fault " + std::to_string(nth) + ": " + r.fault);
+        check(r, clean);
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FaultInjection, ::testing::ValuesIn(faultCases()));
+
+}  // namespace
