@@ -8,9 +8,23 @@ namespace {
 // toward zero.
 constexpr std::uint16_t truncatingControlBits = 0x0F00;
 
+constexpr long double twoToThe63 = 0x1p63L;
+
+constexpr std::uint32_t sse3FeatureBit = 1u << 0;  // CPUID leaf 1, ECX
+
+// Every x86-64 processor has CPUID and its leaf 1.
+bool processorHasSse3()
+{
+    std::uint32_t eax = 1, ebx, ecx = 0, edx;
+    asm("cpuid" : "+a"(eax), "=b"(ebx), "+c"(ecx), "=d"(edx));
+    return (ecx & sse3FeatureBit) != 0;
+}
+
 }  // namespace
 
-long double truncExtended(long double v)
+const bool truncatingStoreAvailable = processorHasSse3();
+
+long double truncBySwitchingControlWord(long double v)
 {
     std::uint16_t saved;
     asm volatile("fnstcw %0" : "=m"(saved));
@@ -23,6 +37,28 @@ long double truncExtended(long double v)
         : "+t"(v)
         : "m"(truncating), "m"(saved));
     return v;
+}
+
+// The cut is an integer below 2^63 in magnitude, which converts exactly both
+// ways; -0 becomes +0, as with the truncating store.
+SmallIntegerPart cutSmallBySwitchingControlWord(long double v)
+{
+    std::int64_t integer = static_cast<std::int64_t>(truncBySwitchingControlWord(v));
+    return {static_cast<long double>(integer), integer};
+}
+
+// The cut of a negative value is the negated cut of its magnitude, which
+// also gives -0 for -1 < v <= -0, as frndint does.
+long double truncExtended(long double v)
+{
+    if (truncatingStoreAvailable) {
+        long double magnitude = __builtin_fabsl(v);
+        if (magnitude < twoToThe63) {
+            long double cut = cutSmall(magnitude).value;
+            return __builtin_signbit(v) ? -cut : cut;
+        }
+    }
+    return truncBySwitchingControlWord(v);
 }
 
 long double fracExtended(long double v)

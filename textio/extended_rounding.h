@@ -1,11 +1,60 @@
 #pragma once
 // Cutting an extended-precision value into its integer part and its fraction.
-// Both work under any rounding mode of the caller: the x87 control word is
-// switched to truncation for the single rounding instruction and restored at
-// once.
+// Every function here works under any rounding mode and any precision of the
+// caller's x87 control word, and leaves the control word as it was.
+//
+// Two ways cut a value toward zero exactly:
+// - the control-word way: switch the x87 control word to rounding toward
+//   zero for a single frndint, then restore it (slow: two control-word
+//   loads per cut);
+// - the truncating store of SSE3 (fisttp), which stores an x87 value as a
+//   64-bit integer cut toward zero whatever the control word says. For
+//   |v| < 2^63 the integer holds trunc(v) exactly, and loading it back
+//   (fild) is exact too, since a 64-bit significand holds every integer of
+//   magnitude below 2^63.
+// The truncating store is used when the processor has it and |v| < 2^63;
+// every other value (|v| >= 2^63, which is an integer already, infinities
+// and NaNs) takes the control-word way, so the results are the same bits.
+
+#include <cstdint>
+
+// True when the processor has SSE3 (CPUID leaf 1, ECX bit 0); set once at
+// start-up. While it is false (also before start-up) the control-word way
+// is taken.
+extern const bool truncatingStoreAvailable;
 
 // The integer part of v, cut toward zero (trunc(-2.5) = -2, trunc(-0.5) = -0).
 long double truncExtended(long double v);
 
 // v - truncExtended(v); the subtraction is exact.
 long double fracExtended(long double v);
+
+// The control-word way alone, for every value: the literal cut, kept as the
+// reference for the other way and for the values it does not take.
+long double truncBySwitchingControlWord(long double v);
+
+// The integer part of a value with |v| < 2^63, both as an extended value and
+// as an integer; the extended one is +0 for -1 < v < 1.
+struct SmallIntegerPart {
+    long double value;
+    std::int64_t integer;
+};
+
+// The two ways of taking a SmallIntegerPart, for |v| < 2^63 only (a larger
+// value would store the integer indefinite). The truncating store needs SSE3.
+inline SmallIntegerPart cutSmallByTruncatingStore(long double v)
+{
+    SmallIntegerPart part;
+    asm("fisttpll %1\n\t"
+        "fildll %1"
+        : "=t"(part.value), "=m"(part.integer)
+        : "0"(v));
+    return part;
+}
+
+SmallIntegerPart cutSmallBySwitchingControlWord(long double v);
+
+inline SmallIntegerPart cutSmall(long double v)
+{
+    return truncatingStoreAvailable ? cutSmallByTruncatingStore(v) : cutSmallBySwitchingControlWord(v);
+}

@@ -1,24 +1,18 @@
 #pragma once
 // The constants of the real formatter. The tolerance t is a fixed 80-bit
-// pattern, just below 1e-15; the three limits derived from it are computed in
-// extended precision and guard the formatter's comparisons with 1, 0.1 and 5.
+// pattern, just below 1e-15; the three limits derived from it guard the
+// formatter's comparisons with 1, 0.1 and 5, and the half units are added to
+// round the last decimal. All of them are worked out once, by the compiler:
+// its constant arithmetic on long double rounds each result to a 64-bit
+// significand, to nearest with ties to even, exactly as the x87 unit under
+// the program's control word does (the tests compare every one of them with
+// the same operations done by the processor at run time).
 
-#include <cstdint>
-#include <cstring>
+#include "textio/real_format.h"
 
-constexpr std::uint64_t toleranceSignificand = 0x901D7CF73AB0ACCAull;  // explicit integer bit set
-constexpr std::uint16_t toleranceBiasedExponent = 16383 - 50;         // significand x 2^-113
-
-inline long double formatTolerance()
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &toleranceSignificand, sizeof toleranceSignificand);
-    std::memcpy(bytes + sizeof toleranceSignificand, &toleranceBiasedExponent,
-                sizeof toleranceBiasedExponent);
-    long double t;
-    std::memcpy(&t, bytes, sizeof t);
-    return t;
-}
+// 0x901D7CF73AB0ACCA x 2^-113: the 64-bit significand fits, so the literal is
+// exact.
+constexpr long double formatTolerance() { return 0x901D7CF73AB0ACCAp-113L; }
 
 struct FormatLimits {
     long double belowOne;    // round(1 - t)
@@ -26,8 +20,26 @@ struct FormatLimits {
     long double belowFive;   // round(5 - t)
 };
 
-inline FormatLimits formatLimits()
+constexpr FormatLimits formatLimits()
 {
     long double t = formatTolerance();
     return {1.0L - t, 0.1L - t, 5.0L - t};
+}
+
+// Half a unit of the last of p decimals: round(0.5 / P), P being 1
+// multiplied by 10 p times, each product rounded (all of them exact up to
+// 10^16).
+struct HalfUnits {
+    long double ofDecimals[realDecimalsLimit + 1];
+};
+
+constexpr HalfUnits halfUnits()
+{
+    HalfUnits units{};
+    long double power = 1.0L;
+    for (int p = 0; p <= realDecimalsLimit; p++) {
+        units.ofDecimals[p] = 0.5L / power;
+        power = 10.0L * power;
+    }
+    return units;
 }

@@ -4,6 +4,7 @@
 
 #include "textio/extended_rounding.h"
 #include "textio/format_constants.h"
+#include "textio/small_real_digits.h"
 
 namespace {
 
@@ -11,11 +12,15 @@ namespace {
 // the last ones computed, quotient k at slot k mod quotientStoreSize.
 constexpr int quotientStoreSize = 18;
 
-// The state of one conversion: the digits so far, the value still to be
-// turned into digits, the digits still allowed (p) and the decimal exponent.
+constexpr FormatLimits limits = formatLimits();
+constexpr HalfUnits fractionHalfUnits = halfUnits();
+constexpr long double twoToThe63 = 0x1p63L;
+
+// The state of one conversion: the digits so far, the digits still allowed
+// (p) and the decimal exponent. The value still to be turned into digits is
+// handed from step to step apart from it, so that it stays in a register.
 struct Conversion {
     DigitBuffer buffer;
-    long double value;
     int remaining;
     int exponent;
 };
@@ -30,16 +35,25 @@ void appendText(ShortText<255>& text, const char* bytes)
     while (*bytes != '\0') appendText(text, static_cast<std::uint8_t>(*bytes++));
 }
 
-// Appends trunc(digitValue); a digit of 10 carries into the digit before it.
-void appendDigit(DigitBuffer& buffer, long double digitValue)
+// Appends a digit; a digit of 10 carries into the digit before it.
+void appendDigit(DigitBuffer& buffer, std::int64_t digit)
 {
-    int digit = static_cast<int>(truncExtended(digitValue));
     if (digit >= 10) {
         digit -= 10;
         incrementDigit(buffer, buffer.count - 1);
     }
     if (buffer.count < 1 + realSignificantDigits)
         buffer.digits[buffer.count++] = static_cast<std::uint8_t>('0' + digit);
+}
+
+// The two fields of an 80-bit value, read with loads of their own sizes (a
+// wider load across the end of the value would wait for the store of the
+// value to finish instead of taking its bytes from it).
+void readExtendedFields(const long double& x, std::uint64_t& significand, std::uint16_t& signAndExponent)
+{
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&x);
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
 }
 
 // Patterns that are no number are set apart before any arithmetic: an
@@ -49,10 +63,7 @@ bool formatNonFinite(long double x, ShortText<255>& text)
 {
     std::uint64_t significand;
     std::uint16_t signAndExponent;
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
+    readExtendedFields(x, significand, signAndExponent);
 
     std::uint16_t exponent = signAndExponent & 0x7FFF;
     bool integerBit = (significand >> 63) != 0;
@@ -72,19 +83,42 @@ bool formatNonFinite(long double x, ShortText<255>& text)
 
 bool signBit(long double x)
 {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    return (bytes[9] & 0x80) != 0;
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    readExtendedFields(x, significand, signAndExponent);
+    return (signAndExponent & 0x8000) != 0;
+}
+
+ExtendedMagnitude magnitudeOf(long double x)
+{
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    readExtendedFields(x, significand, signAndExponent);
+    return {static_cast<std::uint16_t>(signAndExponent & 0x7FFF), significand};
 }
 
 // Integer digits of a value above round(1 - t), from its quotients by 10.
-void produceIntegerDigits(Conversion& c, const FormatLimits& limits)
+//
+// Shortcuts, each giving the same bits as the literal steps:
+// - A value of at most 9 has a single quotient: its next one, round(v / 10),
+//   is at most round(0.9) (rounding is monotonic), which is below
+//   round(1 - t). So no division is done for it.
+// - At most the 16 highest quotients are walked; each is below 10^17 < 2^63,
+//   and so is each digit value q - s (a little above -1 at worst, when a
+//   quotient was rounded up to a whole number). For |x| < 2^63,
+//   cutSmall(x).integer is trunc(x) as an integer, the digit that the literal
+//   step appends, and cutSmall(q).value is trunc(q) for q > 0.
+// - The subtrahend after q0 is never read, so it is not computed.
+void produceIntegerDigits(Conversion& c, long double v)
 {
     long double quotients[quotientStoreSize];
-    int count = 0;
-    for (long double q = c.value; q > limits.belowOne; q = q / 10.0L) {
-        quotients[count % quotientStoreSize] = q;
-        count++;
+    quotients[0] = v;
+    int count = 1;
+    if (v > 9.0L) {
+        for (long double q = v / 10.0L; q > limits.belowOne; q = q / 10.0L) {
+            quotients[count % quotientStoreSize] = q;
+            count++;
+        }
     }
     c.exponent = count - 1;
 
@@ -92,9 +126,9 @@ void produceIntegerDigits(Conversion& c, const FormatLimits& limits)
     int k = count - 1;
     for (; k >= 0 && c.remaining > 0; k--) {
         long double q = quotients[k % quotientStoreSize];
-        appendDigit(c.buffer, q - subtrahend);
+        appendDigit(c.buffer, cutSmall(q - subtrahend).integer);
         c.remaining--;
-        subtrahend = 10.0L * truncExtended(q);
+        if (k > 0) subtrahend = 10.0L * cutSmall(q).value;
     }
     if (k < 0) return;
 
@@ -106,47 +140,58 @@ void produceIntegerDigits(Conversion& c, const FormatLimits& limits)
 
 // Scales a value below one up to 0.1 or more; each leading zero of the
 // fraction uses up one of the decimals.
-void skipLeadingZeros(Conversion& c, const FormatLimits& limits)
+long double skipLeadingZeros(Conversion& c, long double v)
 {
-    while (c.value < limits.belowTenth) {
-        c.value = 10.0L * c.value;
+    while (v < limits.belowTenth) {
+        v = 10.0L * v;
         c.exponent--;
         c.remaining--;
     }
     c.exponent--;
+    return v;
 }
 
 // Adds half a unit of the last decimal, then produces the fraction digits.
-void produceFractionDigits(Conversion& c, const FormatLimits& limits)
+//
+// Here 0 <= v < 1 (a fraction, a value up to round(1 - t), or one scaled
+// below 1 by skipLeadingZeros) and the half unit is at most 0.5, so after
+// the sum v < 1.5: trunc(v) = 1 exactly when v >= 1, and then
+// frac(v) = v - 1. Each digit step takes v = round(10 x frac(v)) whether or
+// not v > round(1 - t): for v below 1 frac(v) is v itself. So the integer
+// part of the last product, cut once, gives both the digit and the next
+// frac(v) = v - trunc(v), exact like every such subtraction.
+void produceFractionDigits(Conversion& c, long double v)
 {
-    long double power = 1.0L;
-    for (int i = 0; i < c.remaining; i++) power = 10.0L * power;
-    long double half = 0.5L / power;
-
-    if (c.value >= half) c.value = c.value + half;
-    if (truncExtended(c.value) == 1.0L) {
+    long double half = fractionHalfUnits.ofDecimals[c.remaining];
+    if (v >= half) v = v + half;
+    if (v >= 1.0L) {
         incrementDigit(c.buffer, c.buffer.count - 1);
-        c.value = fracExtended(c.value);
+        v = v - 1.0L;
     }
+    long double integerPart = 0.0L;
     for (int i = 0; i < c.remaining; i++) {
-        if (c.value > limits.belowOne)
-            c.value = 10.0L * fracExtended(c.value);
-        else
-            c.value = 10.0L * c.value;
-        appendDigit(c.buffer, c.value);
+        v = 10.0L * (v - integerPart);
+        SmallIntegerPart cut = cutSmall(v);
+        integerPart = cut.value;
+        appendDigit(c.buffer, cut.integer);
     }
 }
 
-void convertMagnitude(Conversion& c, int decimals)
+// frac(v) for v >= 0; below 2^63 the cut of the truncating store serves.
+long double fractionOf(long double v)
 {
-    const FormatLimits limits = formatLimits();
-    if (c.value > limits.belowOne) {
-        produceIntegerDigits(c, limits);
-        c.value = fracExtended(c.value);
+    return v < twoToThe63 ? v - cutSmall(v).value : fracExtended(v);
+}
+
+void convertMagnitude(Conversion& c, long double v, int decimals)
+{
+    if (v > limits.belowOne) {
+        produceIntegerDigits(c, v);
+        v = fractionOf(v);
     }
     if (c.remaining > decimals) c.remaining = decimals;
-    if (c.buffer.count == 1 && c.value != 0.0L) skipLeadingZeros(c, limits);
-    if (c.remaining >= 0) produceFractionDigits(c, limits);
+    if (c.buffer.count == 1 && v != 0.0L) v = skipLeadingZeros(c, v);
+    if (c.remaining >= 0) produceFractionDigits(c, v);
 }
 
 // The produced digits without the guard digit, or with it when a carry
@@ -226,7 +271,8 @@ void incrementDigit(DigitBuffer& buffer, int index)
 
 ShortText<255> formatReal(long double x, std::int32_t decimals, std::int32_t width)
 {
-    ShortText<255> text{};
+    ShortText<255> text;
+    text.length = 0;
     if (formatNonFinite(x, text)) {
         padToWidth(text, width);
         return text;
@@ -236,13 +282,19 @@ ShortText<255> formatReal(long double x, std::int32_t decimals, std::int32_t wid
     if (decimals < 0) decimals = 0;
     bool negative = signBit(x);
 
-    Conversion c{};
+    Conversion c;
     c.buffer.digits[0] = '0';
     c.buffer.count = 1;
-    c.value = negative ? -x : x;
     c.remaining = realSignificantDigits;
     c.exponent = 0;
-    convertMagnitude(c, decimals);
+    // Small magnitudes, such as every grade point, take the integer steps;
+    // the others the x87 steps. Both give the same digits (see
+    // small_real_digits.h).
+    SmallConversion small = convertSmallMagnitude(magnitudeOf(x), decimals, c.buffer);
+    if (small.done)
+        c.exponent = small.exponent;
+    else
+        convertMagnitude(c, negative ? -x : x, decimals);
 
     Digits d = finalDigits(c);
     if (c.exponent > exponentFormThreshold)

@@ -5,6 +5,9 @@
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include <cstdio>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -111,6 +114,80 @@ TEST(ExtendedRounding, KeepsTheCallersPrecisionControl)
     EXPECT_EQ(loaded, 0x027F);
     EXPECT_EQ(after, loaded);
     EXPECT_TRUE(sameBits(integerPart, 9223372036854775807.0L));
+}
+
+std::string bitsOf(long double v)
+{
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &v, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof signAndExponent);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04X:%016llX", signAndExponent, static_cast<unsigned long long>(significand));
+    return text;
+}
+
+// The truncating store against the control-word way on random values of
+// every sign and of every exponent from 2^-80 to 2^80 (both sides of the
+// 2^63 where the ways divide), and now and then of any exponent, under
+// callers' words that round to nearest, up, down and to 53 bits.
+long double randomExtended(std::mt19937_64& random)
+{
+    std::uint16_t exponent = random() % 8 == 0 ? static_cast<std::uint16_t>(random() % 0x7FFF)
+                                               : static_cast<std::uint16_t>(16383 - 80 + random() % 161);
+    std::uint64_t significand = random() | (exponent == 0 ? 0 : 1ull << 63);
+    std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
+    long double v;
+    unsigned char bytes[sizeof v] = {};
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::uint16_t signAndExponent = sign | exponent;
+    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+// Out of line, so that the subtraction runs under the caller's word and
+// not wherever the compiler would move it.
+[[gnu::noipa]] long double difference(long double a, long double b) { return a - b; }
+
+TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
+{
+    const std::uint16_t saved = readControlWord();
+    std::mt19937_64 random(63);
+    int failures = 0;
+    int small = 0;
+    for (std::uint16_t callerWord : {0x037F, 0x1332, 0x0B7F, 0x077F, 0x027F}) {
+        for (int i = 0; i < 400000; i++) {
+            long double v = randomExtended(random);
+            loadControlWord(callerWord);
+            long double reference = truncBySwitchingControlWord(v);
+            long double cut = truncExtended(v);
+            long double fraction = fracExtended(v);
+            long double referenceFraction = difference(v, reference);
+            bool inRange = __builtin_fabsl(v) < 0x1p63L;
+            SmallIntegerPart bySwitching{};
+            SmallIntegerPart byStore{};
+            if (inRange) {
+                bySwitching = cutSmallBySwitchingControlWord(v);
+                if (truncatingStoreAvailable) byStore = cutSmallByTruncatingStore(v);
+            }
+            loadControlWord(saved);
+
+            bool same = sameBits(cut, reference) && sameBits(fraction, referenceFraction);
+            if (inRange) {
+                small++;
+                long double magnitudeReference = reference == 0 ? 0.0L : reference;  // +0 for -0
+                same = same && bySwitching.integer == static_cast<std::int64_t>(reference) &&
+                       sameBits(bySwitching.value, magnitudeReference);
+                if (truncatingStoreAvailable)
+                    same = same && byStore.integer == bySwitching.integer && sameBits(byStore.value, bySwitching.value);
+            }
+            if (!same && ++failures <= 10)
+                ADD_FAILURE() << "word " << std::hex << callerWord << ": " << bitsOf(v);
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(small, 1000000);  // most values lie below 2^63, where the ways differ
 }
 
 }  // namespace

@@ -81,6 +81,27 @@ TEST(FormatConstants, LimitsAreRoundedInExtendedPrecision)
     expectBits(limits.belowFive, 0x4001, 0x9FFFFFFFFFFFF6FEull);
 }
 
+// The compiler works the constants out; the processor, doing the same
+// operations at run time on volatile operands, must get the same bits.
+TEST(FormatConstants, CompilerAndProcessorRoundAlike)
+{
+    volatile long double t = formatTolerance();
+    volatile long double one = 1.0L, tenth = 0.1L, five = 5.0L, ten = 10.0L, half = 0.5L;
+    constexpr FormatLimits limits = formatLimits();
+    long double belowOne = one - t, belowTenth = tenth - t, belowFive = five - t;
+    EXPECT_EQ(std::memcmp(&belowOne, &limits.belowOne, 10), 0);
+    EXPECT_EQ(std::memcmp(&belowTenth, &limits.belowTenth, 10), 0);
+    EXPECT_EQ(std::memcmp(&belowFive, &limits.belowFive, 10), 0);
+
+    constexpr HalfUnits units = halfUnits();
+    volatile long double power = 1.0L;
+    for (int p = 0; p <= realDecimalsLimit; p++) {
+        long double unit = half / power;
+        EXPECT_EQ(std::memcmp(&unit, &units.ofDecimals[p], 10), 0) << p << " decimals";
+        power = ten * power;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The digit buffer.
 

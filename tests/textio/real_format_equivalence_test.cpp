@@ -1,0 +1,196 @@
+// formatReal against the literal algorithm (literal_real_format.cpp) on
+// millions of values: the small magnitudes that take the integer steps and
+// the boundaries of their range, decimal ties, doubles of every magnitude and
+// extended values of every exponent. The texts must be the same, byte for
+// byte, under the program's own control word (with invalid operation, zero
+// division and overflow unmasked, any such flag would stop the test).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "literal_real_format.h"
+#include "textio/format_constants.h"
+#include "textio/real_format.h"
+
+namespace {
+
+constexpr std::uint16_t programControlWord = 0x1332;
+
+std::uint16_t readControlWord()
+{
+    std::uint16_t word;
+    asm volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void loadControlWord(std::uint16_t word)
+{
+    asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
+}
+
+long double fromFields(std::uint16_t signAndExponent, std::uint64_t significand)
+{
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
+    long double x;
+    std::memcpy(&x, bytes, sizeof x);
+    return x;
+}
+
+std::string describe(long double x)
+{
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signAndExponent);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04X:%016llX (%.21Lg)", signAndExponent,
+                  static_cast<unsigned long long>(significand), x);
+    return text;
+}
+
+// Compares both texts of one value; reports the first failures in full.
+class Comparison {
+public:
+    void check(long double x, int decimals, int width = 3)
+    {
+        const std::uint16_t saved = readControlWord();
+        loadControlWord(programControlWord);
+        ShortText<255> fast = formatReal(x, decimals, width);
+        std::string literal = literalFormatReal(x, decimals, width);
+        loadControlWord(saved);
+        compared_++;
+        std::string actual(reinterpret_cast<const char*>(fast.bytes), fast.length);
+        if (actual != literal && ++failures_ <= 10)
+            ADD_FAILURE() << describe(x) << " decimals " << decimals << ": " << actual << " instead of " << literal;
+    }
+
+    void expectAllSame(long minimum) const
+    {
+        EXPECT_EQ(failures_, 0);
+        EXPECT_GE(compared_, minimum);
+    }
+
+private:
+    long compared_ = 0;
+    long failures_ = 0;
+};
+
+// 0 to 17 decimals (17 and above are taken as 16), weighted toward the
+// program's 2.
+int pickDecimals(std::mt19937_64& random)
+{
+    return random() % 3 == 0 ? 2 : static_cast<int>(random() % 18);
+}
+
+std::uint64_t significandOf(std::mt19937_64& random) { return random() | (1ull << 63); }
+
+// A double's significand: the low 11 of 64 bits are zero.
+std::uint64_t doubleSignificandOf(std::mt19937_64& random) { return significandOf(random) & ~0x7FFull; }
+
+TEST(FormatRealEquivalence, SmallMagnitudesAroundTheIntegerSteps)
+{
+    // 2^-6 to 2^5: the whole range from round(0.1 - t) to 9 and beyond it on
+    // both sides, with full 64-bit and with double significands, either sign.
+    std::mt19937_64 random(1);
+    Comparison comparison;
+    for (int i = 0; i < 3000000; i++) {
+        std::uint16_t exponent = static_cast<std::uint16_t>(16383 - 6 + random() % 11);
+        std::uint64_t significand = i % 2 == 0 ? significandOf(random) : doubleSignificandOf(random);
+        std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
+        comparison.check(fromFields(sign | exponent, significand), pickDecimals(random));
+    }
+    comparison.expectAllSame(3000000);
+}
+
+// The values within 64 units of the last place of each edge of the integer
+// steps and of each rounding decision: round(0.1 - t), round(1 - t), 9, 1,
+// the half units, one less a half unit, and the digit boundaries k / 10.
+TEST(FormatRealEquivalence, EdgesOfTheIntegerSteps)
+{
+    constexpr FormatLimits limits = formatLimits();
+    constexpr HalfUnits units = halfUnits();
+    long double edges[200];
+    int count = 0;
+    for (long double edge : {0.0L, limits.belowTenth, limits.belowOne, 1.0L, 9.0L, 0.1L, 0.5L, 8.0L, 10.0L})
+        edges[count++] = edge;
+    for (int p = 0; p <= realDecimalsLimit; p++) {
+        edges[count++] = units.ofDecimals[p];
+        edges[count++] = 1.0L - units.ofDecimals[p];
+        edges[count++] = 3.0L + units.ofDecimals[p];
+    }
+    for (int k = 1; k < 90; k++) edges[count++] = static_cast<long double>(k) / 10.0L;
+
+    Comparison comparison;
+    for (int e = 0; e < count; e++) {
+        long double below = edges[e];
+        long double above = edges[e];
+        for (int step = 0; step <= 64; step++) {
+            for (int decimals = 0; decimals <= 17; decimals++) {
+                comparison.check(below, decimals);
+                comparison.check(above, decimals);
+            }
+            below = std::nextafter(below, 0.0L);
+            above = std::nextafter(above, 100.0L);
+        }
+    }
+    comparison.expectAllSame(count * 65L * 18 * 2);
+}
+
+// Short decimals (n / 10^j, whose doubles lie near a decimal half) and exact
+// binary halves (n / 2^j, among them the exact decimal ties), with their
+// neighbouring doubles.
+TEST(FormatRealEquivalence, DecimalTiesAndShortDecimals)
+{
+    Comparison comparison;
+    for (int j = 1; j <= 6; j++) {
+        double tenPower = std::pow(10.0, j);
+        for (int n = 0; n < 20000; n++) {
+            double x = n / tenPower;
+            for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 100.0)})
+                for (int decimals = 0; decimals <= 6; decimals++) comparison.check(y, decimals);
+        }
+    }
+    for (int j = 1; j <= 10; j++)
+        for (int n = 1; n < 12000; n += 2) comparison.check(std::ldexp(static_cast<double>(n), -j), j <= 4 ? j - 1 : 2);
+    comparison.expectAllSame(6L * 20000 * 3 * 7);
+}
+
+// Doubles from random 64-bit patterns: every exponent from the denormals to
+// the largest, and the non-numbers.
+TEST(FormatRealEquivalence, DoublesOfEveryMagnitude)
+{
+    std::mt19937_64 random(2);
+    Comparison comparison;
+    for (int i = 0; i < 600000; i++) {
+        std::uint64_t bits = random();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        comparison.check(x, pickDecimals(random), static_cast<int>(random() % 8));
+    }
+    comparison.expectAllSame(600000);
+}
+
+// Extended values of every exponent: normal ones, denormals and
+// pseudo-denormals (exponent 0), either sign.
+TEST(FormatRealEquivalence, ExtendedValuesOfEveryExponent)
+{
+    std::mt19937_64 random(3);
+    Comparison comparison;
+    for (int i = 0; i < 60000; i++) {
+        std::uint16_t exponent = static_cast<std::uint16_t>(random() % 0x7FFF);
+        std::uint64_t significand = exponent == 0 ? random() : significandOf(random);
+        std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
+        comparison.check(fromFields(sign | exponent, significand), pickDecimals(random));
+    }
+    comparison.expectAllSame(60000);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The digit steps of formatReal for small magnitudes, done in exact integer
+// arithmetic instead of on the x87 unit, with the same results bit for bit.
+//
+// The magnitudes taken are 0 and those from round(0.1 - t) to 9: they have
+// at most one integer digit, need no scaling of leading zeros, and every
+// value that the steps compute for them (the value, its fraction, the sum
+// with half a unit, ten times a fraction) is a multiple of 2^-124 below 16.
+// Such a value is held exactly as an unsigned 128-bit count of 2^-124, and
+// each rounded step computes the exact sum or product and then rounds it to a
+// 64-bit significand, to nearest with ties to even, as the x87 unit does
+// under the program's control word. Comparisons and cuts are exact in both.
+
+#include <cstdint>
+
+#include "textio/real_format.h"
+
+// The magnitude of an extended value: the biased exponent without the sign
+// bit and the 64-bit significand with its explicit integer bit.
+struct ExtendedMagnitude {
+    std::uint16_t biasedExponent;
+    std::uint64_t significand;
+};
+
+struct SmallConversion {
+    bool done;     // false: the magnitude lies outside the range taken here
+    int exponent;  // the decimal exponent e before the guard digit is looked at
+};
+
+// Appends the digits of the magnitude to the buffer (which holds the guard
+// digit alone) with at most decimals (0 to 16) fraction digits, as steps 4 to
+// 8 of the formatter do.
+SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals, DigitBuffer& buffer);
