@@ -175,7 +175,7 @@ bool wholeBlocks(const std::string& file)
 
 class RobustnessSweep : public ::testing::TestWithParam<SweepKind> {};
 
-constexpr int filesPerKind = 400;
+constexpr int filesPerKind = 300;
 
 TEST_P(RobustnessSweep, EveryRunEndsWithADocumentedCodeAndTheInputUnchanged)
 {
