@@ -41,9 +41,14 @@ double toNanoseconds(double value, benchmark::TimeUnit unit)
 void RatioReporter::ReportRuns(const std::vector<Run>& reports)
 {
     ConsoleReporter::ReportRuns(reports);
+    // A single run gives its own figure; with repetitions the median of them
+    // is kept. CPU time: on a shared machine it counts only this process.
     for (const Run& run : reports) {
-        if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-        nanoseconds_[run.run_name.function_name] = toNanoseconds(run.GetAdjustedRealTime(), run.time_unit);
+        if (run.error_occurred) continue;
+        bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (!single && !median) continue;
+        nanoseconds_[run.run_name.function_name] = toNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
     }
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     std::vector<BenchmarkPair> pairs_;
-    std::map<std::string, double> nanoseconds_;  // real time per iteration
+    std::map<std::string, double> nanoseconds_;  // CPU time per iteration
 };
 
 // Runs the benchmarks given on the command line and prints the ratios; the

@@ -269,7 +269,7 @@ void incrementDigit(DigitBuffer& buffer, int index)
     }
 }
 
-ShortText<255> formatReal(long double x, std::int32_t decimals, std::int32_t width)
+ShortText<255> formatReal(const long double& x, std::int32_t decimals, std::int32_t width)
 {
     ShortText<255> text;
     text.length = 0;

@@ -29,5 +29,7 @@ struct DigitBuffer {
 // Adds one to the digit at index, carrying into the digits on its left.
 void incrementDigit(DigitBuffer& buffer, int index);
 
-// decimals below 0 are taken as 0.
-ShortText<255> formatReal(long double x, std::int32_t decimals, std::int32_t width);
+// decimals below 0 are taken as 0. The value is taken by reference, so that a
+// caller's long double is read where it stands, never copied in 8-byte halves
+// (which would wait for the store of its 10 bytes to finish).
+ShortText<255> formatReal(const long double& x, std::int32_t decimals, std::int32_t width);

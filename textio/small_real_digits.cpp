@@ -79,6 +79,50 @@ void appendDigit(DigitBuffer& buffer, int digit)
 
 int integerPart(Fixed a) { return static_cast<int>(a >> fractionBits); }
 
+// The digit steps from a fraction F below 1, taken without their roundings
+// when that provably changes nothing.
+//
+// The steps are v(0) = F, v(i) = round(10 x frac(v(i-1))), digit
+// d(i) = trunc(v(i)). The exact digits are D(i), those of 10^i x F:
+// x(0) = F, 10 x(i-1) = D(i) + x(i) with 0 <= x(i) < 1. Let
+// t(i) = v(i) - 10 x(i-1). Each rounding is off by at most half a unit of
+// the last of 64 bits of a value below 10 < 16, that is by at most 2^-61.
+// So t(1) is at most 2^-61 in magnitude, and as long as d(j) = D(j) for
+// j < i, frac(v(i-1)) - x(i-1) = t(i-1) and t(i) = 10 t(i-1) + (the
+// rounding of step i): |t(i)| <= 2^-61 (1 + 10 + ... + 10^(i-1)) = T(i).
+// d(i) = trunc(D(i) + x(i) + t(i)) is D(i) when 0 <= x(i) + t(i) < 1, which
+// holds when T(i) <= x(i) < 1 - T(i). So when every x(i) keeps that distance
+// from 0 and from 1, the digits are the exact D(i); otherwise (near a
+// decimal boundary) the caller takes the rounded steps one by one.
+// T(i) in counts of 2^-124 is 2^63 x (10^i - 1) / 9, an integer.
+struct DigitBounds {
+    Fixed ofStep[realDecimalsLimit + 1];
+};
+
+constexpr DigitBounds digitBounds()
+{
+    DigitBounds bounds{};
+    Fixed ones = 0;
+    for (int i = 1; i <= realDecimalsLimit; i++) {
+        ones = 10 * ones + 1;  // (10^i - 1) / 9
+        bounds.ofStep[i] = ones << 63;
+    }
+    return bounds;
+}
+
+constexpr DigitBounds stepBounds = digitBounds();
+
+bool takeExactDigits(Fixed fraction, int count, std::uint8_t* digits)
+{
+    for (int i = 1; i <= count; i++) {
+        fraction *= 10;  // below 10 x 2^124 < 2^128
+        digits[i - 1] = static_cast<std::uint8_t>(integerPart(fraction));
+        fraction &= fractionMask;
+        if (fraction < stepBounds.ofStep[i] || fraction >= one - stepBounds.ofStep[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals, DigitBuffer& buffer)
@@ -110,9 +154,14 @@ SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals,
         incrementDigit(buffer, buffer.count - 1);
         v -= one;
     }
-    for (int i = 0; i < remaining; i++) {
-        v = roundToSignificand(10 * (v & fractionMask));
-        appendDigit(buffer, integerPart(v));
+    std::uint8_t digits[realDecimalsLimit];
+    if (takeExactDigits(v, remaining, digits)) {
+        for (int i = 0; i < remaining; i++) appendDigit(buffer, digits[i]);
+    } else {
+        for (int i = 0; i < remaining; i++) {
+            v = roundToSignificand(10 * (v & fractionMask));
+            appendDigit(buffer, integerPart(v));
+        }
     }
     return {true, exponent};
 }
