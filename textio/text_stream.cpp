@@ -143,7 +143,7 @@ void writeOutBuffer(TextStream& stream)
     stream.position = 0;
 }
 
-void putBytes(TextStream& stream, const std::uint8_t* bytes, std::int32_t count)
+void putBytesWritingOut(TextStream& stream, const std::uint8_t* bytes, std::int32_t count)
 {
     int room = streamBufferSize - stream.position;
     while (count > room) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/handle.h"
+#include "textio/byte_copy.h"
 #include "textio/short_text.h"
 
 constexpr int streamBufferSize = 256;
@@ -36,6 +37,18 @@ void flushStream(TextStream& stream);
 bool beginRead(TextStream& stream);
 void refillBuffer(TextStream& stream);
 void writeOutBuffer(TextStream& stream);
-void putBytes(TextStream& stream, const std::uint8_t* bytes, std::int32_t count);
+// putBytes: the bytes are appended to the buffer, and each full buffer is
+// written out. A run that fits into the room left is copied here, inline;
+// a longer one goes through putBytesWritingOut.
+void putBytesWritingOut(TextStream& stream, const std::uint8_t* bytes, std::int32_t count);
+inline void putBytes(TextStream& stream, const std::uint8_t* bytes, std::int32_t count)
+{
+    if (count > 0 && count <= streamBufferSize - stream.position) {
+        copyBytes(stream.buffer + stream.position, bytes, count);
+        stream.position += count;
+        return;
+    }
+    putBytesWritingOut(stream, bytes, count);
+}
 void putBlanks(TextStream& stream, std::int32_t count);
 std::uint16_t mapSystemError(std::uint32_t platformError);
