@@ -146,9 +146,15 @@ long double randomExtended(std::mt19937_64& random)
     return v;
 }
 
-// Out of line, so that the subtraction runs under the caller's word and
-// not wherever the compiler would move it.
-[[gnu::noipa]] long double difference(long double a, long double b) { return a - b; }
+// The subtraction runs under the caller's word: the empty volatile asm needs
+// its result, and volatile asm statements keep their order, so it cannot move
+// past the load of the saved word.
+long double difference(long double a, long double b)
+{
+    long double d = a - b;
+    asm volatile("" : "+t"(d));
+    return d;
+}
 
 TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
 {
