@@ -5,7 +5,9 @@
 #   - io_floor, the floor that the program's own I/O rules allow: the input
 #     in 256-byte reads, the same bytes written in 256-byte pieces to the same
 #     kinds of targets (a file created by name, standard output to a file).
-# Prints the mean of each and the ratios.
+# Prints, for each of 5 rounds, the median of each contender (with
+# hyperfine; the mean without it), then the medians over the rounds and of
+# the ratios.
 #
 #   bench/run-whole.sh [build-folder] [runs]     (defaults: build, 300)
 #
@@ -66,23 +68,40 @@ mean_seconds() {  # command: mean wall time of $runs runs, after 20 warm-up runs
     'BEGIN { printf "%.6f", ((b - a) - (d - c)) / n / 1e9 }'
 }
 
-if command -v hyperfine > /dev/null; then
-  hyperfine --warmup 20 --runs "$runs" --export-csv times.csv \
-    -n program "$run_program" -n cat "$run_cat" -n io_floor "$run_floor" > hyperfine.txt
-  grep -E 'Benchmark|Time|Range' hyperfine.txt
-  program_s=$(awk -F, '$1 == "program" { print $2 }' times.csv)
-  cat_s=$(awk -F, '$1 == "cat" { print $2 }' times.csv)
-  floor_s=$(awk -F, '$1 == "io_floor" { print $2 }' times.csv)
-else
-  echo "hyperfine not found: timing $runs runs of each with the shell"
-  program_s=$(mean_seconds "$run_program")
-  cat_s=$(mean_seconds "$run_cat")
-  floor_s=$(mean_seconds "$run_floor")
-fi
+# The runs go in rounds, each timing all three one after the other, so that a
+# stretch of load from elsewhere on a shared machine falls on all three alike.
+# Each round gives the median of its runs (a few runs delayed by others move
+# the mean more than the median); the figures printed are the medians over
+# the rounds, and so are the ratios.
+rounds=5
+per_round=$(( (runs + rounds - 1) / rounds ))
+: > rounds.txt
+for round in $(seq "$rounds"); do
+  if command -v hyperfine > /dev/null; then
+    hyperfine --warmup 10 --runs "$per_round" --export-csv times.csv \
+      -n program "$run_program" -n cat "$run_cat" -n io_floor "$run_floor" > hyperfine.txt 2> hyperfine-warnings.txt
+    program_s=$(awk -F, '$1 == "program" { print $4 }' times.csv)
+    cat_s=$(awk -F, '$1 == "cat" { print $4 }' times.csv)
+    floor_s=$(awk -F, '$1 == "io_floor" { print $4 }' times.csv)
+  else
+    program_s=$(mean_seconds "$run_program")
+    cat_s=$(mean_seconds "$run_cat")
+    floor_s=$(mean_seconds "$run_floor")
+  fi
+  echo "$program_s $cat_s $floor_s" >> rounds.txt
+  awk -v r="$round" -v p="$program_s" -v c="$cat_s" -v f="$floor_s" \
+    'BEGIN { printf "round %d: program %.3f ms, io_floor %.3f ms, cat %.3f ms, program / io_floor %.3f\n", r, p * 1e3, f * 1e3, c * 1e3, p / f }'
+done
+command -v hyperfine > /dev/null || echo "(hyperfine not found: means of runs timed by the shell)"
 
-awk -v p="$program_s" -v c="$cat_s" -v f="$floor_s" 'BEGIN {
-  printf "mean: program %.3f ms, io_floor %.3f ms, cat %.3f ms\n", p * 1e3, f * 1e3, c * 1e3;
-  printf "ratio program / io_floor = %.3f\n", p / f;
-  printf "ratio program / cat      = %.3f\n", p / c;
-  printf "ratio io_floor / cat     = %.3f\n", f / c;
+median_of() {  # column of rounds.txt, or an expression of $1, $2, $3
+  awk "{ print $1 }" rounds.txt | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+awk -v p="$(median_of '$1')" -v c="$(median_of '$2')" -v f="$(median_of '$3')" \
+    -v pf="$(median_of '$1 / $3')" -v pc="$(median_of '$1 / $2')" -v fc="$(median_of '$3 / $2')" 'BEGIN {
+  printf "median of %d rounds: program %.3f ms, io_floor %.3f ms, cat %.3f ms\n", '"$rounds"', p * 1e3, f * 1e3, c * 1e3;
+  printf "ratio program / io_floor = %.3f\n", pf;
+  printf "ratio program / cat      = %.3f\n", pc;
+  printf "ratio io_floor / cat     = %.3f\n", fc;
 }'

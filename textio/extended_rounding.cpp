@@ -22,7 +22,14 @@ bool processorHasSse3()
 
 }  // namespace
 
-const bool truncatingStoreAvailable = processorHasSse3();
+TruncatingStore truncatingStore = TruncatingStore::notAsked;
+
+bool askForTruncatingStore()
+{
+    bool present = processorHasSse3();
+    truncatingStore = present ? TruncatingStore::present : TruncatingStore::absent;
+    return present;
+}
 
 long double truncBySwitchingControlWord(long double v)
 {
@@ -51,7 +58,7 @@ SmallIntegerPart cutSmallBySwitchingControlWord(long double v)
 // also gives -0 for -1 < v <= -0, as frndint does.
 long double truncExtended(long double v)
 {
-    if (truncatingStoreAvailable) {
+    if (truncatingStoreAvailable()) {
         long double magnitude = __builtin_fabsl(v);
         if (magnitude < twoToThe63) {
             long double cut = cutSmall(magnitude).value;

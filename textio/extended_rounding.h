@@ -18,10 +18,17 @@
 
 #include <cstdint>
 
-// True when the processor has SSE3 (CPUID leaf 1, ECX bit 0); set once at
-// start-up. While it is false (also before start-up) the control-word way
-// is taken.
-extern const bool truncatingStoreAvailable;
+// True when the processor has SSE3 (CPUID leaf 1, ECX bit 0). The processor
+// is asked at the first cut that needs to know, and only then: a run whose
+// values never take the x87 steps never asks.
+enum class TruncatingStore : std::uint8_t { notAsked, absent, present };
+extern TruncatingStore truncatingStore;
+bool askForTruncatingStore();
+inline bool truncatingStoreAvailable()
+{
+    if (truncatingStore == TruncatingStore::notAsked) return askForTruncatingStore();
+    return truncatingStore == TruncatingStore::present;
+}
 
 // The integer part of v, cut toward zero (trunc(-2.5) = -2, trunc(-0.5) = -0).
 long double truncExtended(long double v);
@@ -56,5 +63,5 @@ SmallIntegerPart cutSmallBySwitchingControlWord(long double v);
 
 inline SmallIntegerPart cutSmall(long double v)
 {
-    return truncatingStoreAvailable ? cutSmallByTruncatingStore(v) : cutSmallBySwitchingControlWord(v);
+    return truncatingStoreAvailable() ? cutSmallByTruncatingStore(v) : cutSmallBySwitchingControlWord(v);
 }

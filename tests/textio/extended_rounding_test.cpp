@@ -175,7 +175,7 @@ TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
             SmallIntegerPart byStore{};
             if (inRange) {
                 bySwitching = cutSmallBySwitchingControlWord(v);
-                if (truncatingStoreAvailable) byStore = cutSmallByTruncatingStore(v);
+                if (truncatingStoreAvailable()) byStore = cutSmallByTruncatingStore(v);
             }
             loadControlWord(saved);
 
@@ -185,7 +185,7 @@ TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
                 long double magnitudeReference = reference == 0 ? 0.0L : reference;  // +0 for -0
                 same = same && bySwitching.integer == static_cast<std::int64_t>(reference) &&
                        sameBits(bySwitching.value, magnitudeReference);
-                if (truncatingStoreAvailable)
+                if (truncatingStoreAvailable())
                     same = same && byStore.integer == bySwitching.integer && sameBits(byStore.value, bySwitching.value);
             }
             if (!same && ++failures <= 10)
