@@ -6,10 +6,14 @@
 // at most one integer digit, need no scaling of leading zeros, and every
 // value that the steps compute for them (the value, its fraction, the sum
 // with half a unit, ten times a fraction) is a multiple of 2^-124 below 16.
-// Such a value is held exactly as an unsigned 128-bit count of 2^-124, and
-// each rounded step computes the exact sum or product and then rounds it to a
-// 64-bit significand, to nearest with ties to even, as the x87 unit does
-// under the program's control word. Comparisons and cuts are exact in both.
+// Such a value is held exactly as an unsigned 128-bit count of 2^-124. The
+// sum with the half unit is computed exactly and then rounded to a 64-bit
+// significand, to nearest with ties to even, as the x87 unit does under the
+// program's control word; comparisons and cuts are exact in both. The
+// fraction digits are the exact decimal digits of that sum whenever the
+// roundings of the digit steps provably cannot change them (the bound is
+// argued in small_real_digits.cpp); otherwise each digit step is computed
+// exactly and rounded in the same way, one after the other.
 
 #include <cstdint>
 
@@ -29,5 +33,6 @@ struct SmallConversion {
 
 // Appends the digits of the magnitude to the buffer (which holds the guard
 // digit alone) with at most decimals (0 to 16) fraction digits, as steps 4 to
-// 8 of the formatter do.
+// 8 of the formatter do. The magnitude is a number: an unnormal (a non-zero
+// exponent without the integer bit) is set apart by the caller beforehand.
 SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals, DigitBuffer& buffer);
