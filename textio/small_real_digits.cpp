@@ -130,10 +130,10 @@ SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals,
     Fixed v;
     if (!fixedFromMagnitude(magnitude, v)) return {false, 0};
 
-    // Steps 4 and 5: one quotient (round(v / 10) is at most round(0.9), below
+    // Integer digits: one quotient (round(v / 10) is at most round(0.9), below
     // round(1 - t)), so one digit, trunc(v), and e = 0; then v = frac(v).
-    // Step 7 for a value from round(0.1 - t) to round(1 - t): no leading
-    // zero to scale away, and e = -1.
+    // Leading zeros, for a value from round(0.1 - t) to round(1 - t): none
+    // to scale away, and e = -1.
     int remaining = realSignificantDigits;
     int exponent = 0;
     if (v > fixedBelowOne) {
@@ -145,9 +145,9 @@ SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals,
     }
     if (remaining > decimals) remaining = decimals;
 
-    // Step 8: the half unit, the carry into the last digit, and the digits.
-    // Below 1 the fraction of v is v itself, so both ways of the digit step
-    // take ten times the fraction.
+    // Fraction digits: the half unit, the carry into the last digit, and the
+    // digits. Below 1 the fraction of v is v itself, so both ways of the
+    // digit step take ten times the fraction.
     Fixed half = halfUnitsFixed.ofDecimals[remaining];
     if (v >= half) v = roundToSignificand(v + half);
     if (v >= one) {

@@ -32,7 +32,7 @@ struct SmallConversion {
 };
 
 // Appends the digits of the magnitude to the buffer (which holds the guard
-// digit alone) with at most decimals (0 to 16) fraction digits, as steps 4 to
-// 8 of the formatter do. The magnitude is a number: an unnormal (a non-zero
+// digit alone) with at most decimals (0 to 16) fraction digits, as the
+// formatter's steps from the integer digits to the fraction digits do. The magnitude is a number: an unnormal (a non-zero
 // exponent without the integer bit) is set apart by the caller beforehand.
 SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals, DigitBuffer& buffer);
