@@ -57,7 +57,7 @@ TEST_F(ProcessorSignalsTest, CatchesTheFourSignalsOnTheirOwnStackAndLeavesInterr
     stack_t alternate {};
     sigaltstack(nullptr, &alternate);
     EXPECT_EQ(alternate.ss_flags & SS_DISABLE, 0);
-    EXPECT_GE(alternate.ss_size, std::size_t{MINSIGSTKSZ});
+    EXPECT_GE(alternate.ss_size, static_cast<std::size_t>(MINSIGSTKSZ));
     struct sigaction after {};
     sigaction(SIGINT, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
