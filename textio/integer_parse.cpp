@@ -1,5 +1,7 @@
 #include "textio/integer_parse.h"
 
+#include "textio/token_sign.h"
+
 namespace {
 
 constexpr std::uint32_t largestPositiveDecimal = 2147483647u;
@@ -45,17 +47,7 @@ IntegerParse failedAt(int i) { return {0, i + 1}; }
 IntegerParse parseInteger(ByteView token)
 {
     int i = 0;
-    while (i < token.length && (token.bytes[i] == ' ' || token.bytes[i] == '\t')) i++;
-
-    bool negative = false;
-    if (i < token.length) {
-        if (token.bytes[i] == '+') {
-            i++;
-        } else if (token.bytes[i] == '-') {
-            negative = true;
-            i++;
-        }
-    }
+    bool negative = takeLeadingSign(token, i);
 
     std::uint32_t base = 10;
     if (i < token.length) base = takeBasePrefix(token, i);

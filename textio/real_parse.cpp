@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "textio/token_sign.h"
+
 namespace {
 
 // Powers of ten are built at most this many factors at a time.
@@ -61,17 +63,7 @@ RealParse failedAt(int i) { return {0.0L, i + 1}; }
 RealParse parseReal(ByteView token)
 {
     int i = 0;
-    while (i < token.length && (token.bytes[i] == ' ' || token.bytes[i] == '\t')) i++;
-
-    bool negative = false;
-    if (i < token.length) {
-        if (token.bytes[i] == '+') {
-            i++;
-        } else if (token.bytes[i] == '-') {
-            negative = true;
-            i++;
-        }
-    }
+    bool negative = takeLeadingSign(token, i);
 
     long double mantissa = 0.0L;
     bool sawDigit = false;
