@@ -1,4 +1,5 @@
 #include "textio/extended_rounding.h"
+#include "support/x87_state.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,6 @@
 #include <string>
 
 namespace {
-
-std::uint16_t readControlWord()
-{
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-void loadControlWord(std::uint16_t word)
-{
-    asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
-}
 
 // The 80 significant bits of an extended value: sign, exponent, significand.
 bool sameBits(long double a, long double b)

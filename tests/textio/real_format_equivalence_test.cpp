@@ -17,32 +17,11 @@
 #include "literal_real_format.h"
 #include "textio/format_constants.h"
 #include "textio/real_format.h"
+#include "support/x87_state.h"
 
 namespace {
 
 constexpr std::uint16_t programControlWord = 0x1332;
-
-std::uint16_t readControlWord()
-{
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-void loadControlWord(std::uint16_t word)
-{
-    asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
-}
-
-long double fromFields(std::uint16_t signAndExponent, std::uint64_t significand)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
-    long double x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
-}
 
 std::string describe(long double x)
 {
@@ -105,7 +84,7 @@ TEST(FormatRealEquivalence, SmallMagnitudesAroundTheIntegerSteps)
         std::uint16_t exponent = static_cast<std::uint16_t>(16383 - 6 + random() % 11);
         std::uint64_t significand = i % 2 == 0 ? significandOf(random) : doubleSignificandOf(random);
         std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
-        comparison.check(fromFields(sign | exponent, significand), pickDecimals(random));
+        comparison.check(extendedFromFields(sign | exponent, significand), pickDecimals(random));
     }
     comparison.expectAllSame(3000000);
 }
@@ -188,7 +167,7 @@ TEST(FormatRealEquivalence, ExtendedValuesOfEveryExponent)
         std::uint16_t exponent = static_cast<std::uint16_t>(random() % 0x7FFF);
         std::uint64_t significand = exponent == 0 ? random() : significandOf(random);
         std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
-        comparison.check(fromFields(sign | exponent, significand), pickDecimals(random));
+        comparison.check(extendedFromFields(sign | exponent, significand), pickDecimals(random));
     }
     comparison.expectAllSame(60000);
 }

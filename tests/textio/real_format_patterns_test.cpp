@@ -11,18 +11,9 @@
 #include <string>
 
 #include "textio/real_format.h"
+#include "support/x87_state.h"
 
 namespace {
-
-long double patternOf(std::uint16_t signAndExponent, std::uint64_t significand)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
-    long double x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
-}
 
 constexpr std::uint16_t stoppingFlags = 0x0001 | 0x0004 | 0x0008;  // invalid, zero division, overflow
 
@@ -42,7 +33,7 @@ class UnusualPattern : public ::testing::TestWithParam<Pattern> {};
 TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlag)
 {
     const Pattern& p = GetParam();
-    long double x = patternOf(p.signAndExponent, p.significand);
+    long double x = extendedFromFields(p.signAndExponent, p.significand);
     asm volatile("fnclex");
     ShortText<255> text = formatReal(x, p.decimals, p.width);
     std::uint16_t status;

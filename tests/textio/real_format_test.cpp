@@ -13,6 +13,7 @@
 #include <string>
 
 #include "textio/format_constants.h"
+#include "support/x87_state.h"
 
 namespace {
 
@@ -24,28 +25,6 @@ std::string asString(const ShortText<255>& text)
 std::string format(long double x, int decimals, int width)
 {
     return asString(formatReal(x, decimals, width));
-}
-
-std::uint16_t readControlWord()
-{
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-void loadControlWord(std::uint16_t word)
-{
-    asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
-}
-
-long double fromBits(std::uint16_t signAndExponent, std::uint64_t significand)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
-    long double v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
 }
 
 void expectBits(long double v, std::uint16_t signAndExponent, std::uint64_t significand)
@@ -256,7 +235,7 @@ TEST(FormatReal, ValuesThatAreNotNumbers)
     EXPECT_EQ(format(-infinity, 2, 3), "-Inf");
     EXPECT_EQ(format(quietNan, 2, 3), "Nan");
     EXPECT_EQ(format(-quietNan, 2, 3), "Nan");
-    EXPECT_EQ(format(fromBits(0x7FFF, 0xC000000000000001ull), 2, 0), "Nan");
+    EXPECT_EQ(format(extendedFromFields(0x7FFF, 0xC000000000000001ull), 2, 0), "Nan");
     EXPECT_EQ(format(infinity, 2, 7), "   +Inf");
     EXPECT_EQ(format(quietNan, 0, 5), "  Nan");
 }
