@@ -7,8 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/program_run.h"
-#include "support/temp_dir.h"
+#include "support/input_file_test.h"
 
 namespace {
 
@@ -18,21 +17,8 @@ const std::string adamsEcho = "Reading in from in.txt: Adams 22 2.80\r\n\r\n";
 const std::string bothListing = "Current contents of array: \r\nAdams 22 2.80\r\nSmith 20 3.50\r\n\r\n";
 const std::string twoRecords = "smith\n20 3.5\nadams\n22 2.8\n";
 
-class ProcessorException : public testing::Test {
+class ProcessorException : public InputFileTest {
 protected:
-    TempDir dir;
-
-    RunResult runWith(const std::string& inputBytes)
-    {
-        writeFile(dir.file("in.txt"), inputBytes);
-        RunOptions options;
-        options.workingDirectory = dir.path();
-        options.standardInput = "in.txt\nout.txt\n";
-        return runProgram(options);
-    }
-
-    std::string outputFile() { return readFile(dir.file("out.txt")); }
-
     // A stop with 205 after the records before it were listed in full, on the
     // console and in the output file.
     StopReport expectOverflowStop(const RunResult& result, const std::string& listedBefore,

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "support/example_data.h"
-#include "support/program_run.h"
-#include "support/temp_dir.h"
+#include "support/input_file_test.h"
 
 namespace {
 
@@ -60,20 +59,8 @@ std::string inputFileOf(const std::vector<Student>& students)
     return bytes;
 }
 
-class RecordLoop : public ::testing::Test {
+class RecordLoop : public InputFileTest {
 protected:
-    TempDir dir;
-
-    RunResult runWith(const std::string& inputBytes)
-    {
-        writeFile(dir.file("in.txt"), inputBytes);
-        RunOptions options;
-        options.workingDirectory = dir.path();
-        options.standardInput = "in.txt\nout.txt\n";
-        return runProgram(options);
-    }
-    std::string outputFile() { return readFile(dir.file("out.txt")); }
-
     void expectNormalRun(const std::vector<Student>& students, const std::string& inputBytes)
     {
         RunResult result = runWith(inputBytes);
@@ -199,15 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadLastRecord, ::testing::ValuesIn(badRecords));
 TEST_F(RecordLoop, ANameLineOver255BytesLeavesItsRestForTheAge)
 {
     std::string name(255, 'w');
-    std::vector<Student> students = {{name, "42", "3.50"}};
-    writeFile(dir.file("in.txt"), name + "42\n3.5\n");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.standardInput = "in.txt\nout.txt\n";
-    RunResult result = runProgram(options);
-    Expected expected = expectedFor(students, "in.txt");
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes("in.txt", "out.txt") + expected.console + endLine);
+    expectNormalRun({{name, "42", "3.50"}}, name + "42\n3.5\n");
 }
 
 TEST_F(RecordLoop, ANameLineOver255BytesWithTextAfterStopsWith106)
