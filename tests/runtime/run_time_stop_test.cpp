@@ -14,6 +14,16 @@
 
 namespace {
 
+// In a child: standard output goes to the given file, the streams start.
+void startOnConsoleFile(const std::string& console)
+{
+    int fd = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 1);
+    close(fd);
+    setUpStandardStreams();
+    pendingIoError = 0;
+}
+
 struct StopCase {
     std::uint16_t number;
     int exitCode;
@@ -27,11 +37,7 @@ TEST_P(Stop, ReportsTheNumberAndExitsWithItsLowBits)
     std::string console = dir.file("console.txt");
     std::uint16_t number = GetParam().number;
     int code = runInChild([&]() -> int {
-        int fd = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        close(fd);
-        setUpStandardStreams();
-        pendingIoError = 0;
+        startOnConsoleFile(console);
         stopWithError(number, 0x401234, 0);
         return 99;
     });
@@ -49,11 +55,7 @@ TEST(NormalEnd, WritesNoReportAndExitsWithZero)
     TempDir dir;
     std::string console = dir.file("console.txt");
     int code = runInChild([&]() -> int {
-        int fd = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        close(fd);
-        setUpStandardStreams();
-        pendingIoError = 0;
+        startOnConsoleFile(console);
         putBytes(standardOutput, reinterpret_cast<const std::uint8_t*>("done\r\n"), 6);
         endProgram();
         return 99;
