@@ -186,26 +186,34 @@ TEST_P(SameFileForBoth, StopsWith5AndLeavesTheInputUnchanged)
 INSTANTIATE_TEST_SUITE_P(Names, SameFileForBoth,
                          ::testing::Values("in.txt", "./in.txt", "sub/../in.txt", ".\\in.txt", "link.txt", "hard.txt"));
 
-TEST(DialogueOutput, StandardOutputOnAFullDeviceExitsWith101)
-{
+// An empty input file and the names typed for it; each test says how standard
+// output fails.
+class DialogueOutput : public ::testing::Test {
+protected:
     TempDir dir;
-    writeFile(dir.file("in.txt"), "");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.standardInput = "in.txt\nout.txt\n";
+
+    RunOptions emptyInputRun()
+    {
+        writeFile(dir.file("in.txt"), "");
+        RunOptions options;
+        options.workingDirectory = dir.path();
+        options.standardInput = "in.txt\nout.txt\n";
+        return options;
+    }
+};
+
+TEST_F(DialogueOutput, StandardOutputOnAFullDeviceExitsWith101)
+{
+    RunOptions options = emptyInputRun();
     options.standardOutputPath = "/dev/full";
     RunResult result = runProgram(options);
     EXPECT_EQ(result.exitCode, 101);
     EXPECT_EQ(result.signal, 0);
 }
 
-TEST(DialogueOutput, AReaderThatGoesAwayGives101AndNoDeathBySignal)
+TEST_F(DialogueOutput, AReaderThatGoesAwayGives101AndNoDeathBySignal)
 {
-    TempDir dir;
-    writeFile(dir.file("in.txt"), "");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.standardInput = "in.txt\nout.txt\n";
+    RunOptions options = emptyInputRun();
     options.closeReaderAfter = true;
     options.readerBytes = 0;
     RunResult result = runProgram(options);
@@ -213,15 +221,11 @@ TEST(DialogueOutput, AReaderThatGoesAwayGives101AndNoDeathBySignal)
     EXPECT_EQ(result.exitCode, 101);
 }
 
-TEST(DialogueOutput, AFailedLastWriteOutAtANormalEndExitsWith101)
+TEST_F(DialogueOutput, AFailedLastWriteOutAtANormalEndExitsWith101)
 {
     // The first 256 bytes of the dialogue fit under the limit; the rest,
     // written out at the end, does not.
-    TempDir dir;
-    writeFile(dir.file("in.txt"), "");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.standardInput = "in.txt\nout.txt\n";
+    RunOptions options = emptyInputRun();
     options.standardOutputPath = dir.file("console.txt");
     options.fileSizeLimit = 300;
     RunResult result = runProgram(options);
