@@ -1,5 +1,4 @@
 #include "textio/extended_rounding.h"
-#include "support/x87_state.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <cstdio>
 #include <random>
 #include <string>
+
+#include "support/x87_state.h"
 
 namespace {
 
@@ -105,17 +106,6 @@ TEST(ExtendedRounding, KeepsTheCallersPrecisionControl)
     EXPECT_TRUE(sameBits(integerPart, 9223372036854775807.0L));
 }
 
-std::string bitsOf(long double v)
-{
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, &v, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof signAndExponent);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04X:%016llX", signAndExponent, static_cast<unsigned long long>(significand));
-    return text;
-}
-
 // The truncating store against the control-word way on random values of
 // every sign and of every exponent from 2^-80 to 2^80 (both sides of the
 // 2^63 where the ways divide), and now and then of any exponent, under
@@ -178,7 +168,7 @@ TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
                     same = same && byStore.integer == bySwitching.integer && sameBits(byStore.value, bySwitching.value);
             }
             if (!same && ++failures <= 10)
-                ADD_FAILURE() << "word " << std::hex << callerWord << ": " << bitsOf(v);
+                ADD_FAILURE() << "word " << std::hex << callerWord << ": " << bitsText(v);
         }
     }
     EXPECT_EQ(failures, 0);

@@ -15,17 +15,9 @@
 
 #include "textio/pending_io_error.h"
 #include "textio/text_stream.h"
+#include "support/x87_state.h"
 
 namespace {
-
-using RealBits = std::array<std::uint8_t, 10>;
-
-RealBits bitsOf(long double value)
-{
-    RealBits bits;
-    std::memcpy(bits.data(), &value, bits.size());
-    return bits;
-}
 
 // A reading stream on a temporary file that holds the given bytes. The file is
 // unlinked at once; the descriptor keeps it alive until the fixture ends.

@@ -25,14 +25,9 @@ constexpr std::uint16_t programControlWord = 0x1332;
 
 std::string describe(long double x)
 {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signAndExponent);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04X:%016llX (%.21Lg)", signAndExponent,
-                  static_cast<unsigned long long>(significand), x);
-    return text;
+    char value[40];
+    std::snprintf(value, sizeof value, " (%.21Lg)", x);
+    return bitsText(x) + value;
 }
 
 // Compares both texts of one value; reports the first failures in full.

@@ -12,16 +12,9 @@
 #include <random>
 #include <string>
 
+#include "support/x87_state.h"
+
 namespace {
-
-using RealBits = std::array<std::uint8_t, 10>;  // the significant bytes of an 80-bit real
-
-RealBits bitsOf(long double value)
-{
-    RealBits bits;
-    std::memcpy(bits.data(), &value, bits.size());
-    return bits;
-}
 
 RealParse parseText(const std::string& text)
 {
