@@ -4,12 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "support/program_run.h"
-#include "support/temp_dir.h"
+#include "support/example_file_run.h"
 
 namespace {
-
-const std::string examples = STUDENT_RECORDS_SOURCE_DIR "/examples/";
 
 // The last listing of the example, checked by hand: byte order of the first
 // 20 bytes (a quote before capitals, McDonald before Mcdonald), the three
@@ -39,19 +36,11 @@ bool endsWith(const std::string& text, const std::string& end)
 
 TEST(ExampleFile, GivesTheConsoleTextAndTheOutputFileKeptBesideIt)
 {
-    TempDir dir;
-    writeFile(dir.file("students.txt"), readFile(examples + "students.txt"));
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.standardInput = "students.txt\nstudents.out\n";
-    RunResult result = runProgram(options);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, readFile(examples + "students.console"));
-    EXPECT_EQ(readFile(dir.file("students.out")), readFile(examples + "students.out"));
+    expectExampleRun();
 }
 
 TEST(ExampleFile, TheExpectedFilesEndInTheListingCheckedByHand)
 {
-    EXPECT_TRUE(endsWith(readFile(examples + "students.out"), lastListing));
-    EXPECT_TRUE(endsWith(readFile(examples + "students.console"), lastListing + "END OF PROGRAM\r\n"));
+    EXPECT_TRUE(endsWith(readFile(exampleFolder + "students.out"), lastListing));
+    EXPECT_TRUE(endsWith(readFile(exampleFolder + "students.console"), lastListing + "END OF PROGRAM\r\n"));
 }

@@ -7,12 +7,11 @@
 #include <unistd.h>
 
 #include "support/command_run.h"
+#include "support/example_file_run.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-const std::string examples = STUDENT_RECORDS_SOURCE_DIR "/examples/";
 
 std::string buildDirectory()
 {
@@ -44,16 +43,7 @@ TEST(Install, IntoAFreshPrefixGivesARunningProgramAndItsManualPage)
 
     std::string installed = prefix.file("bin/student-records");
     ASSERT_EQ(access(installed.c_str(), X_OK), 0) << installed << " is not an executable file";
-    TempDir work;
-    writeFile(work.file("students.txt"), readFile(examples + "students.txt"));
-    RunOptions options;
-    options.programPath = installed;
-    options.workingDirectory = work.path();
-    options.standardInput = "students.txt\nstudents.out\n";
-    RunResult result = runProgram(options);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, readFile(examples + "students.console"));
-    EXPECT_EQ(readFile(work.file("students.out")), readFile(examples + "students.out"));
+    expectExampleRun(installed);
 }
 
 // The run above proves something only if the runner starts the program it is

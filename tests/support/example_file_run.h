@@ -1,0 +1,26 @@
+#pragma once
+// The example in examples/: a program (the built one, or an installed copy)
+// runs on students.txt in a fresh folder, and its console text and output
+// file must equal the expected files kept beside the example.
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+inline const std::string exampleFolder = STUDENT_RECORDS_SOURCE_DIR "/examples/";
+
+inline void expectExampleRun(const std::string& programPath = "")
+{
+    TempDir work;
+    writeFile(work.file("students.txt"), readFile(exampleFolder + "students.txt"));
+    RunOptions options;
+    options.programPath = programPath;
+    options.workingDirectory = work.path();
+    options.standardInput = "students.txt\nstudents.out\n";
+    RunResult result = runProgram(options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.standardOutput, readFile(exampleFolder + "students.console"));
+    EXPECT_EQ(readFile(work.file("students.out")), readFile(exampleFolder + "students.out"));
+}
