@@ -153,6 +153,28 @@ TEST_F(RecordLoop, AnEmptyLineAfterTheLastRecordStopsWith106AndKeepsTheListings)
     expectStop(result, 106, {{"smith", "20", "3.50"}, {"Jones", "19", "3.25"}, {"adams", "22", "2.80"}});
 }
 
+// With an empty output name the listings go to standard output through a
+// stream of their own. At a stop, what that stream still holds is handed over
+// first, then the console's remaining bytes, then the report; over a pipe the
+// console has handed over only its first 256 bytes before.
+TEST_F(RecordLoop, AStopWithAnEmptyOutputNameHandsTheListingOverBeforeTheConsoleRest)
+{
+    writeFile(dir.file("in.txt"), "smith\n20 3.5\njones\nabc\n");
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.standardInput = "in.txt\n\n";
+    RunResult result = runProgram(options);
+    const std::string block = "Current contents of array: \r\nSmith 20 3.50\r\n\r\n";
+    std::string console = dialogueOverPipes("in.txt", "") + "Reading in from in.txt: Smith 20 3.50\r\n\r\n" + block;
+    ASSERT_GT(console.size(), 256u);
+    ASSERT_LT(console.size(), 512u);
+    EXPECT_EQ(result.exitCode, 106);
+    StopReport report;
+    ASSERT_TRUE(parseStopReport(result.standardOutput, report)) << result.standardOutput;
+    EXPECT_EQ(report.number, 106u);
+    EXPECT_EQ(report.textBefore, console.substr(0, 256) + block + console.substr(256));
+}
+
 struct BadRecord {
     const char* what;
     std::string lastRecord;
