@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 
 MemoryWorld memoryWorld;
 

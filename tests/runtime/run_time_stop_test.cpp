@@ -38,7 +38,7 @@ TEST_P(Stop, ReportsTheNumberAndExitsWithItsLowBits)
     std::uint16_t number = GetParam().number;
     int code = runInChild([&]() -> int {
         startOnConsoleFile(console);
-        stopWithError(number, 0x401234, 0);
+        stopWithError(number, 0x401234, CallFrame{0, 0, 0});
         return 99;
     });
     EXPECT_EQ(code, GetParam().exitCode);

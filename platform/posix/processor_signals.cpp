@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 #include <ucontext.h>
 
-#include "platform/signal_mapping.h"
+#include "platform/posix/signal_mapping.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
 #pragma once
-// Every system call of the platform layer goes through this one table, so a
-// test build can replace any entry (to fail the Nth write, say, or to end a
-// run without ending the process).
+// The system calls of the file services, the own-memory read and the process
+// exit go through this one table, so a test build can replace any entry (to
+// fail the Nth write, say, or to end a run without ending the process).
+//
+// Outside it, and called directly: the signal set-up of processor_signals.cpp
+// and process_control.cpp (sigaction, sigaltstack, raise, getrlimit, whose
+// failures the program could not report anyway), and the _exit that follows
+// a replaced exit entry that returned.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -16,6 +21,7 @@ struct SystemCalls {
     int (*flock)(int fd, int operation);
     int (*ftruncate)(int fd, off_t length);
     int (*dupAbove)(int fd, int lowest);  // fcntl(F_DUPFD)
+    ssize_t (*readOwnMemory)(void* local, const void* address, size_t count);  // process_vm_readv on this process
     void (*exit)(int code);               // _exit; if a replacement returns, the process ends all the same
 };
 

@@ -1,4 +1,4 @@
-#include "platform/signal_mapping.h"
+#include "platform/posix/signal_mapping.h"
 
 #include <csignal>
 

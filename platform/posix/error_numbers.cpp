@@ -1,4 +1,4 @@
-#include "platform/error_numbers.h"
+#include "platform/posix/error_numbers.h"
 
 #include <cerrno>
 

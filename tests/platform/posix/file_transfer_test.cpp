@@ -13,7 +13,7 @@
 #include "platform/file_transfer.h"
 #include "platform/handle_info.h"
 #include "platform/process_control.h"
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 

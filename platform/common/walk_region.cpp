@@ -1,10 +1,11 @@
-#include "runtime/stack_bounds.h"
+#include "platform/common/walk_region.h"
+
+#include "platform/caller_walk.h"
 
 namespace {
 
 std::uintptr_t stackTop = 0;
 std::uintptr_t setFloor = 0;
-constexpr std::uintptr_t frameRecordSize = 2 * sizeof(void*);
 
 }  // namespace
 
@@ -18,9 +19,8 @@ std::uintptr_t walkFloor()
     return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
 }
 
-bool frameInsideStack(std::uintptr_t frame, std::uintptr_t lowest)
+bool insideWalkRegion(std::uintptr_t address, std::uintptr_t size)
 {
-    if (frame % sizeof(void*) != 0) return false;
-    if (frame < lowest || frame >= stackTop) return false;
-    return stackTop - frame >= frameRecordSize;
+    if (address < walkFloor() || address >= stackTop) return false;
+    return stackTop - address >= size;
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/process_control.h"
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 #include "support/child_process.h"
 
 namespace {

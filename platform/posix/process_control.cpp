@@ -3,7 +3,7 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 
 void turnWriteSignalsIntoErrors()
 {

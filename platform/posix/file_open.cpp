@@ -5,8 +5,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
-#include "platform/error_numbers.h"
-#include "platform/system_calls.h"
+#include "platform/posix/error_numbers.h"
+#include "platform/posix/system_calls.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/error_numbers.h"
+#include "platform/posix/error_numbers.h"
 #include "platform/file_open.h"
 #include "platform/handle_info.h"
 #include "support/child_process.h"

@@ -1,7 +1,7 @@
 # resumeIntoStop: a faulting thread resumes here instead of at its fault, with
 # every register as it was except the instruction pointer (and, after a stack
-# overflow, the stack pointer). rbp is still the frame that was active at the
-# fault; it becomes the first frame of the report. Nothing returns here.
+# overflow, the stack pointer). The filter has kept the faulting level in the
+# newest deferred-stop slot. Nothing returns here.
 
         .text
         .globl  resumeIntoStop
@@ -9,7 +9,6 @@
 resumeIntoStop:
         cld
         andq    $-16, %rsp
-        movq    %rbp, %rdi
         call    takeDeferredStop
         ud2
         .size   resumeIntoStop, .-resumeIntoStop

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "platform/error_numbers.h"
-#include "platform/system_calls.h"
+#include "platform/posix/error_numbers.h"
+#include "platform/posix/system_calls.h"
 
 TransferResult readHandle(PlatformHandle handle, std::uint8_t* buffer, int capacity)
 {

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 
 PlatformHandle standardHandle(StandardHandle which)
 {
