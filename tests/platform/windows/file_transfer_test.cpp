@@ -1,0 +1,105 @@
+// Moving bytes over ReadFile and WriteFile, and what the streams make of the
+// real failures of a pipe: a reader whose writer has gone sees the end of the
+// data, a writer whose reader has gone fails with 101.
+
+#include "platform/file_transfer.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "platform/error_numbers.h"
+#include "support/stream_fixture.h"
+
+namespace {
+
+struct Pipe {
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    Pipe() { CreatePipe(&read, &write, nullptr, 0); }
+    ~Pipe()
+    {
+        if (read != nullptr) CloseHandle(read);
+        if (write != nullptr) CloseHandle(write);
+    }
+    void closeWriter()
+    {
+        CloseHandle(write);
+        write = nullptr;
+    }
+    void closeReader()
+    {
+        CloseHandle(read);
+        read = nullptr;
+    }
+};
+
+PlatformHandle handleOf(HANDLE handle) { return reinterpret_cast<PlatformHandle>(handle); }
+
+const std::uint8_t* rawBytes(const char* text) { return reinterpret_cast<const std::uint8_t*>(text); }
+
+TEST(WindowsTransfer, BytesWrittenToAPipeAreReadBackAndAGoneWriterIsTheEnd)
+{
+    Pipe pipe;
+    TransferResult written = writeHandle(handleOf(pipe.write), rawBytes("abc\r\n"), 5);
+    EXPECT_EQ(written.count, 5);
+    EXPECT_EQ(written.error, errorSuccess);
+    pipe.closeWriter();
+    std::uint8_t buffer[256] = {};
+    TransferResult read = readHandle(handleOf(pipe.read), buffer, 256);
+    EXPECT_EQ(read.count, 5);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 5), "abc\r\n");
+    read = readHandle(handleOf(pipe.read), buffer, 256);
+    EXPECT_EQ(read.count, 0);
+    EXPECT_EQ(read.error, errorBrokenPipe);
+}
+
+class WindowsPipeStream : public StreamTest {};
+
+TEST_F(WindowsPipeStream, AReadingStreamWhoseWriterHasGoneIsAtTheEndWithNoCode)
+{
+    Pipe pipe;
+    pipe.closeWriter();
+    TextStream stream{};
+    bindName(stream, bytesOf(std::string()));
+    stream.state = StreamState::reading;
+    stream.handle = handleOf(pipe.read);
+    EXPECT_TRUE(beginRead(stream));
+    EXPECT_EQ(stream.fillLevel, 0);
+    EXPECT_EQ(pendingIoError, 0);
+}
+
+TEST_F(WindowsPipeStream, AWriteOutToAPipeWhoseReaderHasGoneStopsWith101)
+{
+    Pipe pipe;
+    pipe.closeReader();
+    TextStream stream{};
+    bindName(stream, bytesOf(std::string()));
+    stream.state = StreamState::writing;
+    stream.handle = handleOf(pipe.write);
+    putBytes(stream, rawBytes("lost\r\n"), 6);
+    EXPECT_EQ(pendingIoError, 0);
+    flushStream(stream);
+    EXPECT_EQ(pendingIoError, 101);
+    EXPECT_EQ(stream.position, 0);
+}
+
+// The same file named for reading and for writing: the second open is
+// refused (sharing violation 32), which the streams report as 5.
+TEST_F(WindowsPipeStream, TheSameFileOpenedTwiceGives5AndKeepsItsBytes)
+{
+    writeFile(dir.file("in.txt"), "kept\r\n");
+    TextStream input;
+    TextStream output;
+    openReading(input, dir.file("in.txt"));
+    ASSERT_EQ(pendingIoError, 0);
+    openWriting(output, dir.path() + "\\sub\\..\\IN.TXT");
+    EXPECT_EQ(pendingIoError, 5);
+    EXPECT_EQ(output.state, StreamState::closed);
+    pendingIoError = 0;
+    closeStream(input);
+    EXPECT_EQ(readFile(dir.file("in.txt")), "kept\r\n");
+}
+
+}  // namespace
