@@ -5,6 +5,7 @@ PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 
 .PHONY: all build run test install clean
+.PHONY: windows test-windows clean-windows
 
 all: build
 
@@ -25,3 +26,23 @@ install: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Windows x86-64, cross-built with MinGW-w64 and tested under Wine (its prefix
+# lives in the build folder): `make windows` builds
+# build-windows/student-records.exe, `make test-windows` builds and runs the
+# Windows tests.
+WINDOWS_BUILD ?= build-windows
+
+$(WINDOWS_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(WINDOWS_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DSTUDENT_RECORDS_BENCHMARKS=OFF
+
+windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target student-records
+
+test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
+clean-windows:
+	rm -rf $(WINDOWS_BUILD)
