@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 
 .PHONY: all build run test install clean
-.PHONY: windows test-windows clean-windows
+.PHONY: windows test-windows test-differential clean-windows
 
 all: build
 
@@ -43,6 +43,11 @@ windows: $(WINDOWS_BUILD)/CMakeCache.txt
 test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
+# Both builds on the same few hundred generated input files: standard output,
+# output file and exit code must be the same (report addresses aside).
+test-differential: build windows
+	tests/differential/run_differential.sh $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe 300
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)
