@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/console_text.h"
+#include "support/control_words_text.h"
 #include "support/example_data.h"
 #include "support/temp_dir.h"
 #include "support/windows/program_path.h"
@@ -104,30 +105,37 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenFailure{"upperCase", "in.txt", "IN.TXT", 5},
                     OpenFailure{"mixedCase", "In.Txt", "in.TXT", 5}));
 
-// A GPA beyond the double range overflows at its store into the record: the
-// report names 205 with the driver's one caller line, the console shows
-// everything up to the previous record's listing, and the output file keeps
-// every block written before the stop.
-TEST(WindowsProcessorStop, GpaBeyondTheDoubleRangeStopsWith205AndKeepsEveryEarlierBlock)
+struct RecordStop {
+    const char* what;
+    const char* fourthRecord;  // follows the example's three records
+    unsigned number;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordStop& c) { return out << c.what; }
+
+class WindowsRecordStop : public testing::TestWithParam<RecordStop> {};
+
+// A stop at the fourth record, in the driver's frame: the report has the
+// driver's one caller line, the console shows everything up to the third
+// record's listing, and the output file keeps every block written before the
+// stop. A GPA beyond the double range overflows at its store into the record.
+TEST_P(WindowsRecordStop, StopsAfterTheEarlierRecordsAndKeepsEveryEarlierBlock)
 {
     TempDir work;
-    writeFile(work.file("in.txt"), exampleInput + "Brown\r\n30 1e400\r\nzed\r\n31 1.0\r\n");
+    writeFile(work.file("in.txt"), exampleInput + GetParam().fourthRecord + "zed\r\n31 1.0\r\n");
     PipeRunResult result = runIn(work, "in.txt\nout.txt\n");
-    StopReport report = expectStop(result, 205);
+    StopReport report = expectStop(result, GetParam().number);
     EXPECT_EQ(report.callerCount, 1);
     EXPECT_EQ(report.textBefore, dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt"));
     EXPECT_EQ(readFile(work.file("out.txt")), exampleOutputFile);
 }
 
-TEST(WindowsFieldStop, AMalformedAgeStopsWith106AfterTheEarlierRecords)
-{
-    TempDir work;
-    writeFile(work.file("in.txt"), exampleInput + "Brown\r\nabc 2.0\r\n");
-    PipeRunResult result = runIn(work, "in.txt\nout.txt\n");
-    StopReport report = expectStop(result, 106);
-    EXPECT_EQ(report.callerCount, 1);
-    EXPECT_EQ(report.textBefore, dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt"));
-}
+INSTANTIATE_TEST_SUITE_P(Records, WindowsRecordStop,
+                         testing::Values(RecordStop{"gpaBeyondTheDoubleRange", "Brown\r\n30 1e400\r\n", 205},
+                                         RecordStop{"negativeGpaBeyondTheDoubleRange", "Brown\r\n30 -1e400\r\n", 205},
+                                         RecordStop{"malformedAge", "Brown\r\nabc 2.0\r\n", 106},
+                                         RecordStop{"malformedGpa", "Brown\r\n30 1.2.3\r\n", 106},
+                                         RecordStop{"ageBeyondSixteenBits", "Brown\r\n70000 2.0\r\n", 201}));
 
 // Standard output is a pipe whose reader has gone: the first write-out fails
 // with 101, and the report, written to the same pipe, is lost with it.
@@ -173,21 +181,12 @@ TEST(WindowsProcessorStop, StackOverflowStopsWith202AndWalksTheExhaustedStack)
 }
 
 // Windows starts a thread with a 53-bit x87 precision; the program's own
-// control word gives it 64 bits. The reserved bits of the word are left out.
+// control word gives it 64 bits.
 TEST(WindowsStartUp, LoadsTheControlWordsAndAbsorbsAFailedProbe)
 {
-    constexpr unsigned long x87ReservedBits = 0xE0C0;
     PipeRunResult end = runFaultProgram("control_words_program.exe");
     EXPECT_EQ(end.exitCode, 0u);
-    const std::string x87Label = "x87 control word ";
-    ASSERT_EQ(end.standardOutput.compare(0, x87Label.size(), x87Label), 0) << end.standardOutput;
-    unsigned long x87 = std::stoul(end.standardOutput.substr(x87Label.size(), 8), nullptr, 16);
-    EXPECT_EQ(x87 & ~x87ReservedBits, 0x1332u);
-    EXPECT_EQ(end.standardOutput.substr(x87Label.size() + 8),
-              "\r\n"
-              "MXCSR 00001900\r\n"
-              "SSE available yes\r\n"
-              "SSE after a failed probe no\r\n");
+    expectStartUpControlWords(end.standardOutput);
 }
 
 }  // namespace

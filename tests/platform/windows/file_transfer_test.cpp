@@ -55,16 +55,24 @@ TEST(WindowsTransfer, BytesWrittenToAPipeAreReadBackAndAGoneWriterIsTheEnd)
     EXPECT_EQ(read.error, errorBrokenPipe);
 }
 
-class WindowsPipeStream : public StreamTest {};
+class WindowsPipeStream : public StreamTest {
+protected:
+    // A stream open on one end of a pipe, as a standard stream is opened.
+    static TextStream streamOn(HANDLE handle, StreamState state)
+    {
+        TextStream stream{};
+        bindName(stream, bytesOf(std::string()));
+        stream.state = state;
+        stream.handle = handleOf(handle);
+        return stream;
+    }
+};
 
 TEST_F(WindowsPipeStream, AReadingStreamWhoseWriterHasGoneIsAtTheEndWithNoCode)
 {
     Pipe pipe;
     pipe.closeWriter();
-    TextStream stream{};
-    bindName(stream, bytesOf(std::string()));
-    stream.state = StreamState::reading;
-    stream.handle = handleOf(pipe.read);
+    TextStream stream = streamOn(pipe.read, StreamState::reading);
     EXPECT_TRUE(beginRead(stream));
     EXPECT_EQ(stream.fillLevel, 0);
     EXPECT_EQ(pendingIoError, 0);
@@ -74,10 +82,7 @@ TEST_F(WindowsPipeStream, AWriteOutToAPipeWhoseReaderHasGoneStopsWith101)
 {
     Pipe pipe;
     pipe.closeReader();
-    TextStream stream{};
-    bindName(stream, bytesOf(std::string()));
-    stream.state = StreamState::writing;
-    stream.handle = handleOf(pipe.write);
+    TextStream stream = streamOn(pipe.write, StreamState::writing);
     putBytes(stream, rawBytes("lost\r\n"), 6);
     EXPECT_EQ(pendingIoError, 0);
     flushStream(stream);
