@@ -17,7 +17,8 @@ add_subdirectory(${googletest_source} ${CMAKE_CURRENT_BINARY_DIR}/googletest EXC
 file(COPY ${CMAKE_SOURCE_DIR}/examples DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 
 add_library(windows_test_support STATIC
-  support/temp_dir.cpp support/console_text.cpp support/windows/program_path.cpp support/windows/process_run.cpp)
+  support/temp_dir.cpp support/console_text.cpp support/windows/program_path.cpp support/windows/process_run.cpp
+  support/windows/test_handles.cpp)
 target_include_directories(windows_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(windows_test_support PUBLIC app gtest)
 
@@ -27,10 +28,8 @@ function(add_windows_test_program name)
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
 endfunction()
 
-add_windows_test_program(textio_tests
-  textio/extended_rounding_test.cpp textio/integer_format_test.cpp textio/integer_parse_test.cpp
-  textio/literal_real_format.cpp textio/number_write_test.cpp textio/real_format_equivalence_test.cpp
-  textio/real_format_patterns_test.cpp textio/real_format_test.cpp textio/real_parse_test.cpp)
+file(GLOB textio_tests CONFIGURE_DEPENDS textio/*.cpp)
+add_windows_test_program(textio_tests ${textio_tests})
 
 add_windows_test_program(runtime_tests
   runtime/exception_decision_test.cpp runtime/processor_exception_filter_test.cpp)

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -13,37 +11,46 @@
 #include <ostream>
 #include <string>
 
+#include "platform/file_open.h"
+#include "platform/handle_info.h"
+#include "support/temp_dir.h"
+#include "support/test_handles.h"
 #include "textio/pending_io_error.h"
 #include "textio/text_stream.h"
 #include "support/x87_state.h"
 
 namespace {
 
-// A reading stream on a temporary file that holds the given bytes. The file is
-// unlinked at once; the descriptor keeps it alive until the fixture ends.
+// A reading stream on a temporary file that holds the given bytes, opened by
+// the platform layer; the handle is released when the fixture ends.
 class FieldReaderTest : public testing::Test {
 protected:
     void SetUp() override { pendingIoError = 0; }
 
     void TearDown() override
     {
-        if (descriptor >= 0) close(descriptor);
+        if (handle != noHandle) closeHandle(handle);
         pendingIoError = 0;
+    }
+
+    TextStream& streamOn(PlatformHandle readable)
+    {
+        stream = TextStream{};
+        stream.state = StreamState::reading;
+        stream.handle = readable;
+        stream.position = stream.fillLevel = 0;
+        return stream;
     }
 
     TextStream& streamOver(const std::string& bytes)
     {
-        char path[] = "/tmp/field_reader_testXXXXXX";
-        descriptor = mkstemp(path);
-        EXPECT_GE(descriptor, 0);
-        unlink(path);
-        EXPECT_EQ(write(descriptor, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        EXPECT_EQ(lseek(descriptor, 0, SEEK_SET), 0);
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = descriptor;
-        stream.position = stream.fillLevel = 0;
-        return stream;
+        if (handle != noHandle) closeHandle(handle);
+        std::string path = dir.file("fields.txt");
+        writeFile(path, bytes);
+        OpenResult opened = openExistingForReading(path.c_str());
+        EXPECT_NE(opened.handle, noHandle);
+        handle = opened.handle;
+        return streamOn(handle);
     }
 
     // The next unread byte, or -1 when the data has ended.
@@ -54,7 +61,8 @@ protected:
         return stream.buffer[stream.position];
     }
 
-    int descriptor = -1;
+    TempDir dir;
+    PlatformHandle handle = noHandle;
     TextStream stream{};
 };
 
@@ -256,21 +264,10 @@ protected:
     void SetUp() override
     {
         FieldReaderTest::SetUp();
-        ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = ends[1];  // the writing end cannot be read
-        stream.position = stream.fillLevel = 0;
+        streamOn(pipe.writeEnd());  // the writing end cannot be read
     }
 
-    void TearDown() override
-    {
-        close(ends[0]);
-        close(ends[1]);
-        FieldReaderTest::TearDown();
-    }
-
-    int ends[2] = {-1, -1};
+    TestPipe pipe;
 };
 
 TEST_F(FieldReaderFailedRefill, IntegerFieldKeepsTheRefillCode)
@@ -291,17 +288,12 @@ class FieldReaderOnPipe : public FieldReaderTest {
 protected:
     TextStream& pipeStream(const std::string& bytes)
     {
-        int ends[2];
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        EXPECT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        close(ends[1]);
-        descriptor = ends[0];
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = descriptor;
-        stream.position = stream.fillLevel = 0;
-        return stream;
+        EXPECT_TRUE(pipe.put(bytes));
+        pipe.closeWriteEnd();
+        return streamOn(pipe.readEnd());
     }
+
+    TestPipe pipe;
 };
 
 TEST_F(FieldReaderOnPipe, FieldsThenTheEndOfTheData)
