@@ -1,13 +1,15 @@
 # The Windows build's tests, run under Wine by ctest through the cross
 # emulator. GoogleTest is built from its sources for the target.
 #
-# Built from the same sources as on Linux: the tests of textio, runtime and app
-# that do not depend on the platform (the exact arithmetic above all). Windows
-# only: the platform tests in platform/windows and the whole-program tests in
-# e2e/windows. Linux only: the console tests on a pseudo-terminal (Wine redraws
-# a terminal with escape sequences of its own), and every test that forks,
-# uses POSIX descriptors or the system call table (fault injection, the
-# allocation count, the sanitizer and fuzz builds).
+# Built from the same sources as on Linux: every textio test (streams on real
+# files and pipes, and the exact arithmetic above all), the runtime tests that
+# do not fork, and the app tests. Windows only: the platform tests in
+# platform/windows and the whole-program tests in e2e/windows. Linux only: the
+# console tests on a pseudo-terminal (Wine redraws a terminal with escape
+# sequences of its own), every test that forks (e2e/, the stops in a child),
+# the walk over made-up frame records, the POSIX platform tests, the system
+# call table (fault injection), the allocation count, the sanitizer and fuzz
+# builds.
 
 set(googletest_source /usr/src/googletest CACHE PATH "GoogleTest sources for the Windows build (Debian: libgtest-dev)")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -32,7 +34,7 @@ file(GLOB textio_tests CONFIGURE_DEPENDS textio/*.cpp)
 add_windows_test_program(textio_tests ${textio_tests})
 
 add_windows_test_program(runtime_tests
-  runtime/exception_decision_test.cpp runtime/processor_exception_filter_test.cpp)
+  runtime/exception_decision_test.cpp runtime/prefetch_instruction_test.cpp runtime/processor_exception_filter_test.cpp)
 
 add_windows_test_program(app_tests app/student_table_test.cpp)
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,3 +53,15 @@ long long fileSizeOf(PlatformHandle handle)
     struct stat status;
     return ::fstat(static_cast<int>(handle), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
 }
+
+GuardedPage mapGuardedPage()
+{
+    long size = sysconf(_SC_PAGESIZE);
+    void* mapped = mmap(nullptr, 2 * static_cast<size_t>(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return {nullptr, 0};
+    auto* bytes = static_cast<std::uint8_t*>(mapped);
+    mprotect(bytes + size, static_cast<size_t>(size), PROT_NONE);
+    return {bytes, size};
+}
+
+void unmapGuardedPage(const GuardedPage& page) { munmap(page.bytes, 2 * static_cast<size_t>(page.size)); }

@@ -9,6 +9,14 @@
 void closeTestHandle(PlatformHandle handle);
 bool handleIsOpen(PlatformHandle handle);
 
+// A readable and writable page followed by a page without access.
+struct GuardedPage {
+    std::uint8_t* bytes;  // the readable page
+    long size;            // of one page
+};
+GuardedPage mapGuardedPage();
+void unmapGuardedPage(const GuardedPage& page);
+
 // The size of the file open on the handle. A file that a stream holds cannot
 // be opened a second time on Windows, not even to be read by a test.
 long long fileSizeOf(PlatformHandle handle);

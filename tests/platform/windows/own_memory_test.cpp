@@ -6,17 +6,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "support/test_handles.h"
+
 namespace {
 
 TEST(WindowsOwnMemory, ReadsAReadableWindowAndRefusesOneThatEndsInAPageWithoutAccess)
 {
-    SYSTEM_INFO system = {};
-    GetSystemInfo(&system);
-    SIZE_T page = system.dwPageSize;
-    auto* bytes = static_cast<std::uint8_t*>(VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-    ASSERT_NE(bytes, nullptr);
-    DWORD old = 0;
-    ASSERT_TRUE(VirtualProtect(bytes + page, page, PAGE_NOACCESS, &old));
+    GuardedPage guarded = mapGuardedPage();
+    ASSERT_NE(guarded.bytes, nullptr);
+    std::uint8_t* bytes = guarded.bytes;
+    SIZE_T page = static_cast<SIZE_T>(guarded.size);
     bytes[page - 16] = 0x0F;
     bytes[page - 15] = 0x18;
     auto address = [&](SIZE_T offset) { return reinterpret_cast<std::uintptr_t>(bytes + offset); };
@@ -28,7 +27,7 @@ TEST(WindowsOwnMemory, ReadsAReadableWindowAndRefusesOneThatEndsInAPageWithoutAc
     EXPECT_FALSE(readOwnMemory(address(page - 2), window, 16));
     EXPECT_FALSE(readOwnMemory(address(page), window, 16));
     EXPECT_FALSE(readOwnMemory(0, window, 16));
-    VirtualFree(bytes, 0, MEM_RELEASE);
+    unmapGuardedPage(guarded);
 }
 
 }  // namespace

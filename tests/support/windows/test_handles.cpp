@@ -64,3 +64,17 @@ long long fileSizeOf(PlatformHandle handle)
     LARGE_INTEGER size = {};
     return GetFileSizeEx(kernelHandle(handle), &size) ? size.QuadPart : -1;
 }
+
+GuardedPage mapGuardedPage()
+{
+    SYSTEM_INFO system = {};
+    GetSystemInfo(&system);
+    SIZE_T size = system.dwPageSize;
+    auto* bytes = static_cast<std::uint8_t*>(VirtualAlloc(nullptr, 2 * size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    if (bytes == nullptr) return {nullptr, 0};
+    DWORD old = 0;
+    VirtualProtect(bytes + size, size, PAGE_NOACCESS, &old);
+    return {bytes, static_cast<long>(size)};
+}
+
+void unmapGuardedPage(const GuardedPage& page) { VirtualFree(page.bytes, 0, MEM_RELEASE); }
