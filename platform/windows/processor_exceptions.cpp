@@ -30,7 +30,7 @@ LONG passToFilter(EXCEPTION_POINTERS* pointers)
         static_cast<ExceptionCode>(record.ExceptionCode), context.Rip, context.Rbp, context.Rsp, false,
     };
     if (installedFilter(exception) != exceptionContinueExecution) return EXCEPTION_CONTINUE_SEARCH;
-    if (exception.instructionAddress != context.Rip) record.ExceptionCode = 0;
+    record.ExceptionCode = 0;  // dealt with
     context.Rip = exception.instructionAddress;
     context.Rsp = exception.stackPointer;
     if (exception.discardFloatingPointExceptions) clearFloatingPointExceptions(context);
