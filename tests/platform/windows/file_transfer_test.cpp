@@ -5,52 +5,29 @@
 #include "platform/file_transfer.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 
 #include "platform/error_numbers.h"
 #include "support/stream_fixture.h"
+#include "support/test_handles.h"
 
 namespace {
-
-struct Pipe {
-    HANDLE read = nullptr;
-    HANDLE write = nullptr;
-    Pipe() { CreatePipe(&read, &write, nullptr, 0); }
-    ~Pipe()
-    {
-        if (read != nullptr) CloseHandle(read);
-        if (write != nullptr) CloseHandle(write);
-    }
-    void closeWriter()
-    {
-        CloseHandle(write);
-        write = nullptr;
-    }
-    void closeReader()
-    {
-        CloseHandle(read);
-        read = nullptr;
-    }
-};
-
-PlatformHandle handleOf(HANDLE handle) { return reinterpret_cast<PlatformHandle>(handle); }
 
 const std::uint8_t* rawBytes(const char* text) { return reinterpret_cast<const std::uint8_t*>(text); }
 
 TEST(WindowsTransfer, BytesWrittenToAPipeAreReadBackAndAGoneWriterIsTheEnd)
 {
-    Pipe pipe;
-    TransferResult written = writeHandle(handleOf(pipe.write), rawBytes("abc\r\n"), 5);
+    TestPipe pipe;
+    TransferResult written = writeHandle(pipe.writeEnd(), rawBytes("abc\r\n"), 5);
     EXPECT_EQ(written.count, 5);
     EXPECT_EQ(written.error, errorSuccess);
-    pipe.closeWriter();
+    pipe.closeWriteEnd();
     std::uint8_t buffer[256] = {};
-    TransferResult read = readHandle(handleOf(pipe.read), buffer, 256);
+    TransferResult read = readHandle(pipe.readEnd(), buffer, 256);
     EXPECT_EQ(read.count, 5);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 5), "abc\r\n");
-    read = readHandle(handleOf(pipe.read), buffer, 256);
+    read = readHandle(pipe.readEnd(), buffer, 256);
     EXPECT_EQ(read.count, 0);
     EXPECT_EQ(read.error, errorBrokenPipe);
 }
@@ -58,21 +35,21 @@ TEST(WindowsTransfer, BytesWrittenToAPipeAreReadBackAndAGoneWriterIsTheEnd)
 class WindowsPipeStream : public StreamTest {
 protected:
     // A stream open on one end of a pipe, as a standard stream is opened.
-    static TextStream streamOn(HANDLE handle, StreamState state)
+    static TextStream streamOn(PlatformHandle handle, StreamState state)
     {
         TextStream stream{};
         bindName(stream, bytesOf(std::string()));
         stream.state = state;
-        stream.handle = handleOf(handle);
+        stream.handle = handle;
         return stream;
     }
 };
 
 TEST_F(WindowsPipeStream, AReadingStreamWhoseWriterHasGoneIsAtTheEndWithNoCode)
 {
-    Pipe pipe;
-    pipe.closeWriter();
-    TextStream stream = streamOn(pipe.read, StreamState::reading);
+    TestPipe pipe;
+    pipe.closeWriteEnd();
+    TextStream stream = streamOn(pipe.readEnd(), StreamState::reading);
     EXPECT_TRUE(beginRead(stream));
     EXPECT_EQ(stream.fillLevel, 0);
     EXPECT_EQ(pendingIoError, 0);
@@ -80,9 +57,9 @@ TEST_F(WindowsPipeStream, AReadingStreamWhoseWriterHasGoneIsAtTheEndWithNoCode)
 
 TEST_F(WindowsPipeStream, AWriteOutToAPipeWhoseReaderHasGoneStopsWith101)
 {
-    Pipe pipe;
-    pipe.closeReader();
-    TextStream stream = streamOn(pipe.write, StreamState::writing);
+    TestPipe pipe;
+    pipe.closeReadEnd();
+    TextStream stream = streamOn(pipe.writeEnd(), StreamState::writing);
     putBytes(stream, rawBytes("lost\r\n"), 6);
     EXPECT_EQ(pendingIoError, 0);
     flushStream(stream);
