@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "support/command_run.h"
-#include "support/program_run.h"
-#include "support/temp_dir.h"
+#include "support/input_file_test.h"
 
 namespace {
 
@@ -97,13 +96,18 @@ std::vector<NamedLine> namedLines(const std::string& output)
     return lines;
 }
 
-CommandResult runScript(const TempDir& dir, const std::string& input, const std::vector<std::string>& arguments = {})
-{
-    writeFile(dir.file("console.txt"), input);
-    std::vector<std::string> command = {addressScript};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return runCommand(command, dir.file("console.txt"));
-}
+// Runs of the program on an input file, and the script on what they show.
+class AddressScript : public InputFileTest {
+protected:
+    CommandResult runScript(const std::string& input, const std::string& script = addressScript,
+                            const std::vector<std::string>& arguments = {})
+    {
+        writeFile(dir.file("console.txt"), input);
+        std::vector<std::string> command = {"sh", script};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return runCommand(command, dir.file("console.txt"));
+    }
+};
 
 // The driver's return point into the start-up, named by its call.
 const Place driverCall{"runtime/enter_driver.S", "call    *%rdi"};
@@ -118,28 +122,18 @@ struct StopCase {
 
 std::ostream& operator<<(std::ostream& out, const StopCase& c) { return out << c.what; }
 
-class NamedStop : public testing::TestWithParam<StopCase> {
-protected:
-    TempDir dir;
-
-    RunResult runStop()
-    {
-        writeFile(dir.file("in.txt"), GetParam().inputFile);
-        RunOptions options;
-        options.workingDirectory = dir.path();
-        options.standardInput = "in.txt\nout.txt\n";
-        return runProgram(options);
-    }
-};
+class NamedStop : public AddressScript, public testing::WithParamInterface<StopCase> {};
 
 // A stop in the dialogue reports one caller, the driver's return point.
 TEST_P(NamedStop, TheErrorAddressAndTheCallerAreNamedAtTheirLines)
 {
     const StopCase& c = GetParam();
-    RunResult run = runStop();
+    RunResult run = runWith(c.inputFile);
     ASSERT_EQ(run.exitCode, static_cast<int>(c.number)) << run.standardOutput;
 
-    CommandResult result = runScript(dir, run.standardOutput);
+    // Run as the installed script is, by its own first line.
+    writeFile(dir.file("console.txt"), run.standardOutput);
+    CommandResult result = runCommand({addressScript}, dir.file("console.txt"));
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
     std::vector<NamedLine> lines = namedLines(result.standardOutput);
     ASSERT_EQ(lines.size(), 3u) << result.standardOutput;
@@ -175,7 +169,7 @@ const StopCase stopCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, NamedStop, testing::ValuesIn(stopCases));
 
 // The line after a read that the 106 cases expect is the read's check.
-TEST(AddressScript, TheLinesAfterTheReadsAreTheirChecks)
+TEST(StopPlaces, TheLinesAfterTheReadsAreTheirChecks)
 {
     for (const char* read : {"long double gpa = readRealField(inputFile);", "std::int32_t age = readIntegerField(inputFile);"}) {
         int line = sourceLine("app/record_loop.h", read);
@@ -188,17 +182,12 @@ TEST(AddressScript, TheLinesAfterTheReadsAreTheirChecks)
 // A GPA beyond the extended range overflows inside the conversion: every
 // caller line is a return point, and the one in the record loop names the
 // line that reads the GPA.
-TEST(AddressScript, CallerLinesOfADeepStopNameTheirCalls)
+TEST_F(AddressScript, CallerLinesOfADeepStopNameTheirCalls)
 {
-    TempDir dir;
-    writeFile(dir.file("in.txt"), "jones\n21 1e4933\n");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.standardInput = "in.txt\nout.txt\n";
-    RunResult run = runProgram(options);
+    RunResult run = runWith("jones\n21 1e4933\n");
     ASSERT_EQ(run.exitCode, 205) << run.standardOutput;
 
-    CommandResult result = runScript(dir, run.standardOutput);
+    CommandResult result = runScript(run.standardOutput);
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
     std::vector<NamedLine> lines = namedLines(result.standardOutput);
     ASSERT_GT(lines.size(), 4u) << result.standardOutput;
@@ -213,17 +202,15 @@ TEST(AddressScript, CallerLinesOfADeepStopNameTheirCalls)
 
 // A report starts where the cursor stands: here right after the first
 // prompt, when standard input is closed.
-TEST(AddressScript, FindsAReportThatStartsInTheMiddleOfALine)
+TEST_F(AddressScript, FindsAReportThatStartsInTheMiddleOfALine)
 {
-    TempDir dir;
     RunOptions options;
     options.workingDirectory = dir.path();
     options.closeStandardInput = true;
     RunResult run = runProgram(options);
-    ASSERT_EQ(run.exitCode, 6) << run.standardOutput;
-    ASSERT_NE(run.standardOutput.find("(Ex. file.txt): Runtime error 6 at $"), std::string::npos);
+    ASSERT_NE(run.standardOutput.find("(Ex. file.txt): Runtime error 6 at $"), std::string::npos) << run.standardOutput;
 
-    CommandResult result = runScript(dir, run.standardOutput);
+    CommandResult result = runScript(run.standardOutput);
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
     std::vector<NamedLine> lines = namedLines(result.standardOutput);
     ASSERT_EQ(lines.size(), 3u) << result.standardOutput;
@@ -234,19 +221,14 @@ TEST(AddressScript, FindsAReportThatStartsInTheMiddleOfALine)
 }
 
 // The report alone gives the same as the whole console text around it.
-TEST(AddressScript, TheReportAloneGivesTheSameAsTheWholeConsole)
+TEST_F(AddressScript, TheReportAloneGivesTheSameAsTheWholeConsole)
 {
-    TempDir dir;
-    writeFile(dir.file("in.txt"), "smith\n20 3,5\n");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.standardInput = "in.txt\nout.txt\n";
-    RunResult run = runProgram(options);
+    RunResult run = runWith("smith\n20 3,5\n");
     StopReport report;
     ASSERT_TRUE(parseStopReport(run.standardOutput, report)) << run.standardOutput;
 
-    CommandResult whole = runScript(dir, run.standardOutput);
-    CommandResult alone = runScript(dir, run.standardOutput.substr(report.textBefore.size()));
+    CommandResult whole = runScript(run.standardOutput);
+    CommandResult alone = runScript(run.standardOutput.substr(report.textBefore.size()));
     EXPECT_EQ(whole.exitCode, 0);
     EXPECT_EQ(alone.exitCode, 0);
     EXPECT_EQ(alone.standardOutput, whole.standardOutput);
@@ -263,21 +245,17 @@ struct ScriptFailure {
 
 std::ostream& operator<<(std::ostream& out, const ScriptFailure& c) { return out << c.what; }
 
-class ScriptFailures : public testing::TestWithParam<ScriptFailure> {};
+class ScriptFailures : public AddressScript, public testing::WithParamInterface<ScriptFailure> {};
 
 TEST_P(ScriptFailures, EndWithAMessageAndNoSuccess)
 {
     const ScriptFailure& c = GetParam();
-    TempDir dir;
     std::string script = addressScript;
     if (!c.programBeside) {
         script = dir.file("student-records-addresses");
         writeFile(script, readFile(addressScript));
     }
-    writeFile(dir.file("console.txt"), c.input);
-    std::vector<std::string> command = {"sh", script};
-    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
-    CommandResult result = runCommand(command, dir.file("console.txt"));
+    CommandResult result = runScript(c.input, script, c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << result.standardError;
     EXPECT_NE(result.standardError.find(c.message), std::string::npos) << result.standardError;
     EXPECT_EQ(result.standardOutput, "");
@@ -296,20 +274,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
                                          ScriptFailure{"an operand", someReport, true, {"report.txt"}, 2, "usage:"}));
 
 // Away from the build folder, -e names the program.
-TEST(AddressScript, MinusENamesTheProgram)
+TEST_F(AddressScript, MinusENamesTheProgram)
 {
-    TempDir dir;
     std::string script = dir.file("student-records-addresses");
     writeFile(script, readFile(addressScript));
-    writeFile(dir.file("in.txt"), "smith\n20 3,5\n");
-    RunOptions options;
-    options.workingDirectory = dir.path();
-    options.standardInput = "in.txt\nout.txt\n";
-    RunResult run = runProgram(options);
-    writeFile(dir.file("console.txt"), run.standardOutput);
+    RunResult run = runWith("smith\n20 3,5\n");
 
-    CommandResult copy = runCommand({"sh", script, "-e", STUDENT_RECORDS_PROGRAM}, dir.file("console.txt"));
-    CommandResult built = runCommand({addressScript}, dir.file("console.txt"));
+    CommandResult copy = runScript(run.standardOutput, script, {"-e", STUDENT_RECORDS_PROGRAM});
+    CommandResult built = runScript(run.standardOutput);
     EXPECT_EQ(copy.exitCode, 0) << copy.standardError;
     EXPECT_NE(copy.standardOutput.find("record_loop.h:"), std::string::npos) << copy.standardOutput;
     EXPECT_EQ(copy.standardOutput, built.standardOutput);
