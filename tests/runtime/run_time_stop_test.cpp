@@ -11,6 +11,7 @@
 #include "support/temp_dir.h"
 #include "textio/pending_io_error.h"
 #include "textio/standard_streams.h"
+#include "textio/stream_buffer.h"
 
 namespace {
 

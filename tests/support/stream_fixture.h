@@ -8,6 +8,7 @@
 #include "support/temp_dir.h"
 #include "textio/pending_io_error.h"
 #include "textio/standard_streams.h"
+#include "textio/stream_lifecycle.h"
 #include "textio/text_stream.h"
 
 inline ByteView bytesOf(const std::string& text)
