@@ -97,7 +97,7 @@ void writeChar(TextStream& stream, std::uint8_t byte, std::int32_t width)
     if (pendingIoError != 0) return;
     if (stream.state != StreamState::writing) {
         // Deliberately unlike the other writes, and to stay: a stream never
-        // bound gives 105 here, not 103.
+        // bound gives notOpenForWritingError here, not streamNotOpenError.
         pendingIoError = stream.state == StreamState::closed ? streamNotOpenError : notOpenForWritingError;
         return;
     }

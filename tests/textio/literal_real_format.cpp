@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "textio/extended_rounding.h"
+#include "textio/digit_buffer.h"
 #include "textio/real_format.h"
 
 namespace {

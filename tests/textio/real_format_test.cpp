@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "textio/digit_buffer.h"
 #include "textio/format_constants.h"
 #include "support/x87_state.h"
 
