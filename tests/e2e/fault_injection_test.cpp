@@ -1,8 +1,9 @@
-// Faults injected into the system calls of a run: the Nth open, read, write
-// or close fails (once, or from then on), for every N until no fault fires.
-// Every run must give either the clean run's output or the stop with the
-// right number and exit code; interrupted calls, short writes and failing
-// closes must not show at all; the output file keeps every listing block
+// Faults injected into the system calls of a run: the Nth open, read, write,
+// close, fstat or ftruncate fails (once, or from then on), for every N until
+// no fault fires. Every run must give either the clean run's output or the
+// stop with the right number and exit code; interrupted calls, calls on a
+// handle that is not ready, short writes and failing closes must not show at
+// all; the output file keeps every listing block
 // written before the fault, unless the fault struck the output file's own
 // writes, and then it holds a beginning of the clean output file with no gap.
 
@@ -43,6 +44,15 @@ std::vector<FaultCase> faultCases()
                 if (e == "EINTR" && fromThenOn) continue;  // a call interrupted for ever never ends
                 cases.push_back({call, e, fromThenOn});
             }
+    // A handle that is not ready is waited for (a handle never ready would
+    // wait for ever); the calls of an open are run again when interrupted;
+    // an open without memory stops with 8.
+    cases.push_back({"read", "EAGAIN", false});
+    cases.push_back({"write", "EAGAIN", false});
+    cases.push_back({"fstat", "EINTR", false});
+    cases.push_back({"ftruncate", "EINTR", false});
+    cases.push_back({"open", "ENOMEM", false});
+    cases.push_back({"open", "ENOMEM", true});
     return cases;
 }
 
@@ -52,6 +62,7 @@ unsigned numberOf(const std::string& error)
     if (error == "ENOSPC") return 112;
     if (error == "EIO") return 162;
     if (error == "EACCES") return 5;
+    if (error == "ENOMEM") return 8;
     return 4;  // EMFILE
 }
 
@@ -151,7 +162,7 @@ protected:
     void check(const Run& r, const Run& clean)
     {
         const FaultCase& c = GetParam();
-        bool invisible = c.error == "EINTR" || c.error == "short" || c.call == "close";
+        bool invisible = c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "close";
         if (invisible) return expectClean(r, clean);
         EXPECT_EQ(r.result.signal, 0);
         std::string target = r.fault.substr(r.fault.find(' ') + 1);
