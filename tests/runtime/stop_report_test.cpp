@@ -10,11 +10,10 @@
 
 #include "runtime/stack_bounds.h"
 #include "runtime/stop_report.h"
+#include "support/short_text_string.h"
 #include "support/stream_fixture.h"
 
 namespace {
-
-std::string textOf(ByteView v) { return std::string(reinterpret_cast<const char*>(v.bytes), v.length); }
 
 TEST(HexText8, GivesEightUpperCaseDigitsWithLeadingZeros)
 {

@@ -16,6 +16,16 @@ inline ByteView bytesOf(const std::string& text)
     return {reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())};
 }
 
+// A stream open for reading on a handle the test opened itself, with its
+// buffer empty.
+inline TextStream readingStreamOn(PlatformHandle handle)
+{
+    TextStream stream{};
+    stream.state = StreamState::reading;
+    stream.handle = handle;
+    return stream;
+}
+
 class StreamTest : public ::testing::Test {
 protected:
     TempDir dir;

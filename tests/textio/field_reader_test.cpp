@@ -13,10 +13,11 @@
 #include <ostream>
 #include <string>
 
+#include "support/stream_fixture.h"
+#include "support/x87_state.h"
 #include "textio/pending_io_error.h"
 #include "textio/stream_buffer.h"
 #include "textio/text_stream.h"
-#include "support/x87_state.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ protected:
         unlink(path);
         EXPECT_EQ(write(descriptor, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         EXPECT_EQ(lseek(descriptor, 0, SEEK_SET), 0);
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = descriptor;
-        stream.position = stream.fillLevel = 0;
+        stream = readingStreamOn(descriptor);
         return stream;
     }
 
@@ -258,10 +256,7 @@ protected:
     {
         FieldReaderTest::SetUp();
         ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = ends[1];  // the writing end cannot be read
-        stream.position = stream.fillLevel = 0;
+        stream = readingStreamOn(ends[1]);  // the writing end cannot be read
     }
 
     void TearDown() override
@@ -277,8 +272,7 @@ protected:
 TEST_F(FieldReaderFailedRefill, IntegerFieldKeepsTheRefillCode)
 {
     EXPECT_EQ(readIntegerField(stream), 0);
-    EXPECT_NE(pendingIoError, 0);
-    EXPECT_NE(pendingIoError, invalidNumberError);
+    EXPECT_EQ(pendingIoError, invalidHandleError);
 }
 
 TEST_F(FieldReaderFailedRefill, RealFieldStores106OverIt)
@@ -297,10 +291,7 @@ protected:
         EXPECT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         close(ends[1]);
         descriptor = ends[0];
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = descriptor;
-        stream.position = stream.fillLevel = 0;
+        stream = readingStreamOn(descriptor);
         return stream;
     }
 };
