@@ -15,6 +15,7 @@
 
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+#include "support/text_difference.h"
 
 namespace {
 
@@ -127,8 +128,8 @@ protected:
     void expectClean(const Run& r, const Run& clean)
     {
         EXPECT_EQ(r.result.exitCode, 0);
-        EXPECT_EQ(r.result.standardOutput, clean.result.standardOutput);
-        EXPECT_EQ(r.outputFile, clean.outputFile);
+        EXPECT_TRUE(sameLines(clean.result.standardOutput, r.result.standardOutput));
+        EXPECT_TRUE(sameLines(clean.outputFile, r.outputFile));
     }
 
     // The report ends the console, carries the number, and what stands before
@@ -137,7 +138,8 @@ protected:
     {
         EXPECT_EQ(r.result.exitCode, static_cast<int>(number % 256));
         StopReport report;
-        ASSERT_TRUE(parseStopReport(r.result.standardOutput, report)) << r.result.standardOutput;
+        ASSERT_TRUE(parseStopReport(r.result.standardOutput, report)) << "no report at the end:\n"
+                                                                      << lastLines(r.result.standardOutput);
         EXPECT_EQ(report.number, number);
         EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore));
         // Every block listed on the console went to the output file first.
@@ -223,6 +225,10 @@ TEST_P(FaultInjection, EveryNthCallGivesTheCleanOutputOrTheRightStop)
     EXPECT_GT(faults, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FaultInjection, ::testing::ValuesIn(faultCases()));
+INSTANTIATE_TEST_SUITE_P(Table, FaultInjection, ::testing::ValuesIn(faultCases()),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                             const FaultCase& c = info.param;
+                             return testNameOf(c.call + " " + c.error + (c.fromThenOn ? " from then on" : " once"));
+                         });
 
 }  // namespace
