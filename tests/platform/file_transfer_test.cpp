@@ -43,21 +43,27 @@ ssize_t choppyRead(int fd, void* buffer, size_t count)
     return realSystemCalls.read(fd, buffer, count);
 }
 
-class ChoppySystemCalls : public ::testing::Test {
+// A pipe for a test that replaces entries of the system call table; the
+// table is put back afterwards.
+class PipeTest : public ::testing::Test {
 protected:
-    int pipeEnds[2];
+    static inline int pipeEnds[2] = {-1, -1};
+    void TearDown() override
+    {
+        systemCalls = realSystemCalls;
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+    }
+};
+
+class ChoppySystemCalls : public PipeTest {
+protected:
     void SetUp() override
     {
         ASSERT_EQ(pipe(pipeEnds), 0);
         callNumber = 0;
         systemCalls.write = choppyWrite;
         systemCalls.read = choppyRead;
-    }
-    void TearDown() override
-    {
-        systemCalls = realSystemCalls;
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
     }
 };
 
@@ -88,9 +94,8 @@ TEST_F(ChoppySystemCalls, AnInterruptedReadIsRetried)
 // not ready (EAGAIN), waits in poll, and goes on. The poll below makes the
 // pipe ready on the spot (it feeds an empty pipe, or drains a full one)
 // before it waits, so the wait always ends.
-class NonBlockingPipe : public ::testing::Test {
+class NonBlockingPipe : public PipeTest {
 protected:
-    static inline int ends[2] = {-1, -1};
     static inline int polls = 0;
     static inline std::string drained;
 
@@ -98,34 +103,28 @@ protected:
     {
         polls++;
         if (handles[0].events & POLLIN) {
-            EXPECT_EQ(write(ends[1], "hello", 5), 5);
+            EXPECT_EQ(write(pipeEnds[1], "hello", 5), 5);
         } else {
             char chunk[65536];
             ssize_t n;
-            while ((n = read(ends[0], chunk, sizeof chunk)) > 0) drained.append(chunk, static_cast<size_t>(n));
+            while ((n = read(pipeEnds[0], chunk, sizeof chunk)) > 0) drained.append(chunk, static_cast<size_t>(n));
         }
         return realSystemCalls.poll(handles, count, timeout);
     }
 
     void SetUp() override
     {
-        ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+        ASSERT_EQ(pipe2(pipeEnds, O_NONBLOCK), 0);
         polls = 0;
         drained.clear();
         systemCalls.poll = readyingPoll;
-    }
-    void TearDown() override
-    {
-        systemCalls = realSystemCalls;
-        close(ends[0]);
-        close(ends[1]);
     }
 };
 
 TEST_F(NonBlockingPipe, AReadWaitsUntilBytesArrive)
 {
     std::uint8_t buffer[256];
-    TransferResult result = readHandle(ends[0], buffer, 256);
+    TransferResult result = readHandle(pipeEnds[0], buffer, 256);
     EXPECT_EQ(result.error, errorSuccess);
     ASSERT_EQ(result.count, 5);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 5), "hello");
@@ -136,16 +135,16 @@ TEST_F(NonBlockingPipe, AWriteToAFullPipeWaitsForRoomAndHandsOverEveryByte)
 {
     std::string filler(65536, 'f');
     ssize_t filled = 0;
-    for (ssize_t n; (n = write(ends[1], filler.data(), filler.size())) > 0;) filled += n;
+    for (ssize_t n; (n = write(pipeEnds[1], filler.data(), filler.size())) > 0;) filled += n;
     ASSERT_GT(filled, 0);
     std::string text(300, 'x');
-    TransferResult result = writeHandle(ends[1], reinterpret_cast<const std::uint8_t*>(text.data()), 300);
+    TransferResult result = writeHandle(pipeEnds[1], reinterpret_cast<const std::uint8_t*>(text.data()), 300);
     EXPECT_EQ(result.error, errorSuccess);
     EXPECT_EQ(result.count, 300);
     EXPECT_GE(polls, 1);
     char back[512];
     ssize_t n;
-    while ((n = read(ends[0], back, sizeof back)) > 0) drained.append(back, static_cast<size_t>(n));
+    while ((n = read(pipeEnds[0], back, sizeof back)) > 0) drained.append(back, static_cast<size_t>(n));
     EXPECT_EQ(drained, std::string(static_cast<size_t>(filled), 'f') + text);
 }
 
