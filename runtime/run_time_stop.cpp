@@ -1,17 +1,12 @@
 #include "runtime/run_time_stop.h"
 
 #include "platform/process_control.h"
-#include "runtime/processor_exceptions.h"
+#include "platform/processor_signals.h"
 #include "runtime/stop_report.h"
 #include "textio/file_stream_registry.h"
 #include "textio/pending_io_error.h"
 #include "textio/standard_streams.h"
 #include "textio/stream_lifecycle.h"
-
-std::uint16_t recordedErrorNumber = 0;
-std::uintptr_t recordedErrorAddress = 0;
-std::uintptr_t recordedErrorFrame = 0;
-std::uint32_t processExitCode = 0;
 
 namespace {
 
@@ -64,6 +59,6 @@ void endProgram()
 
 void exitProcess(std::uint32_t exitCode)
 {
-    removeProcessorExceptionFilter();
+    removeProcessorExceptionHandler();
     exitWithCode(static_cast<int>(exitCode));
 }
