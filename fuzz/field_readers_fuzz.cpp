@@ -29,6 +29,7 @@
 #include "textio/field_reader.h"
 #include "textio/pending_io_error.h"
 #include "textio/stream_buffer.h"
+#include "textio/stream_lifecycle.h"
 #include "textio/text_stream.h"
 
 namespace {
