@@ -1,6 +1,7 @@
 #include "platform/system_calls.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@ int dupAbove(int fd, int lowest) { return ::fcntl(fd, F_DUPFD, lowest); }
 }  // namespace
 
 const SystemCalls realSystemCalls = {
-    openFile, ::read, ::write, ::close, ::fstat, ::stat, ::flock, ::ftruncate, dupAbove, ::_exit,
+    openFile, ::read, ::write, ::close, ::fstat, ::stat, ::flock, ::ftruncate, dupAbove, ::_exit, ::poll,
 };
 
 SystemCalls systemCalls = realSystemCalls;

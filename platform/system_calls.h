@@ -3,6 +3,7 @@
 // test build can replace any entry (to fail the Nth write, say, or to end a
 // run without ending the process).
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -17,6 +18,7 @@ struct SystemCalls {
     int (*ftruncate)(int fd, off_t length);
     int (*dupAbove)(int fd, int lowest);  // fcntl(F_DUPFD)
     void (*exit)(int code);               // _exit; if a replacement returns, the process ends all the same
+    int (*poll)(struct pollfd* handles, nfds_t count, int timeout);
 };
 
 extern SystemCalls systemCalls;

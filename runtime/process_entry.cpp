@@ -6,11 +6,8 @@
 #include "runtime/run_time_stop.h"
 #include "runtime/stack_bounds.h"
 
-bool consoleProgram = false;
-
 void processEntry(ProgramDriver driver)
 {
-    consoleProgram = true;
     recordStackTop(__builtin_frame_address(0));
     turnWriteSignalsIntoErrors();
     installProcessorExceptionFilter();

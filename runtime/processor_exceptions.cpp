@@ -49,5 +49,3 @@ int processorExceptionFilter(ProcessorException& exception)
 }
 
 void installProcessorExceptionFilter() { installProcessorExceptionHandler(processorExceptionFilter); }
-
-void removeProcessorExceptionFilter() { removeProcessorExceptionHandler(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "runtime/run_time_stop.h"
+#include "textio/run_time_errors.h"
 
 // Its own frame, like the I/O check: the return address is the error address,
 // and the saved frame link is the caller's frame.

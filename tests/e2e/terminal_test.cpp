@@ -90,6 +90,51 @@ TEST(Terminal, AnEmptyOutputNameShowsEachListingTwice)
     EXPECT_EQ(result.screen, expected);
 }
 
+// Standard input left non-blocking by the parent: a read that finds nothing
+// typed yet waits for the typing, as on a blocking terminal.
+TEST(Terminal, ANonBlockingTerminalIsWaitedFor)
+{
+    TempDir dir;
+    writeFile(dir.file("in.txt"), exampleInput);
+    TerminalResult result = runOnTerminal(dir.path(), {{inputPrompt, "in.txt\n"}, {outputPrompt, "out.txt\n"}}, true);
+    ASSERT_FALSE(result.timedOut) << result.screen;
+    EXPECT_EQ(result.exitCode, 0) << result.screen;
+    EXPECT_EQ(result.screen, dialogueOnTerminal("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") +
+                                 "END OF PROGRAM\r\n");
+    EXPECT_EQ(readFile(dir.file("out.txt")), exampleOutputFile);
+}
+
+// With an empty input name the records come from the terminal, typed after
+// the dialogue; Ctrl-D at the start of a line ends the data.
+TEST(Terminal, AnEmptyInputNameReadsTheRecordsFromStandardInput)
+{
+    TempDir dir;
+    TerminalResult result = runOnTerminal(dir.path(), {{inputPrompt, "\n"},
+                                                       {outputPrompt, "out.txt\n"},
+                                                       {"The output file is: out.txt\r\n\r\n", "smith\n"},
+                                                       {"smith\n", "20 3.5\n"},
+                                                       {exampleBlock1, "\x04"}});
+    ASSERT_FALSE(result.timedOut) << result.screen;
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.screen, dialogueOnTerminal("", "out.txt") + "smith\n20 3.5\n" +
+                                 "Reading in from : Smith 20 3.50\r\n\r\n" + exampleBlock1 + "END OF PROGRAM\r\n");
+    EXPECT_EQ(readFile(dir.file("out.txt")), exampleBlock1);
+}
+
+// A processor signal that another process sends is no processor exception:
+// the program ends by it, with no report.
+TEST(Terminal, ASignalSentByAnotherProcessEndsTheProgramByThatSignal)
+{
+    for (int signalNumber : {SIGSEGV, SIGFPE, SIGBUS, SIGILL}) {
+        TempDir dir;
+        TerminalStep sendSignal{inputPrompt, "", signalNumber};
+        TerminalResult result = runOnTerminal(dir.path(), {sendSignal});
+        ASSERT_FALSE(result.timedOut) << result.screen;
+        EXPECT_EQ(result.signal, signalNumber);
+        EXPECT_EQ(result.screen.find("Runtime error"), std::string::npos) << result.screen;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -38,8 +38,8 @@ struct StopReport {
     unsigned number = 0;
     std::string errorAddress;             // eight hex digits
     std::string repeatedAddress;          // from the second line
-    std::string callerAddresses[300];
-    int callerCount = 0;
+    std::vector<std::string> callerAddresses;  // innermost first, as long as the chain is
+    int callerCount = 0;                       // callerAddresses.size()
     std::string textBefore;               // everything before "Runtime error "
 };
 bool parseStopReport(const std::string& console, StopReport& report);

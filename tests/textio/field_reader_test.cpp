@@ -13,9 +13,11 @@
 #include <ostream>
 #include <string>
 
-#include "textio/pending_io_error.h"
-#include "textio/text_stream.h"
+#include "support/stream_fixture.h"
 #include "support/x87_state.h"
+#include "textio/pending_io_error.h"
+#include "textio/stream_buffer.h"
+#include "textio/text_stream.h"
 
 namespace {
 
@@ -39,10 +41,7 @@ protected:
         unlink(path);
         EXPECT_EQ(write(descriptor, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         EXPECT_EQ(lseek(descriptor, 0, SEEK_SET), 0);
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = descriptor;
-        stream.position = stream.fillLevel = 0;
+        stream = readingStreamOn(descriptor);
         return stream;
     }
 
@@ -85,11 +84,11 @@ TEST_P(FieldReaderEndOfData, RealFieldReadsPositiveZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldReaderEndOfData,
-    testing::Values(EndOfDataCase{"nothing left", "", 0, ioMalformedField},
-                    EndOfDataCase{"byte 26 next", "\x1a" "12", 0, ioMalformedField},
+    testing::Values(EndOfDataCase{"nothing left", "", 0, invalidNumberError},
+                    EndOfDataCase{"byte 26 next", "\x1a" "12", 0, invalidNumberError},
                     EndOfDataCase{"only a line end", "\r\n", 0, 0},
                     EndOfDataCase{"blanks, tabs and empty lines", " \t\r\n\r\n  ", 0, 0},
-                    EndOfDataCase{"blanks then byte 26", "  \r\n\x1a" "12", 0, ioMalformedField}));
+                    EndOfDataCase{"blanks then byte 26", "  \r\n\x1a" "12", 0, invalidNumberError}));
 
 TEST_F(FieldReaderTest, ByteTwentySixStaysUnreadAtTheEnd)
 {
@@ -97,7 +96,7 @@ TEST_F(FieldReaderTest, ByteTwentySixStaysUnreadAtTheEnd)
     EXPECT_EQ(readIntegerField(s), 0);
     EXPECT_EQ(nextUnreadByte(), 26);
     EXPECT_EQ(readRealField(s), 0.0L);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), 26);
 }
 
@@ -116,7 +115,7 @@ TEST_F(FieldReaderTest, ControlBytesSeparateFields)
     EXPECT_EQ(nextUnreadByte(), 0x0b);
     // Byte 127 is above 32: it belongs to the field and makes it malformed.
     EXPECT_EQ(readRealField(s), 0.0L);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), ' ');
 }
 
@@ -124,7 +123,7 @@ TEST_F(FieldReaderTest, ConsecutiveFieldsAcrossLines)
 {
     TextStream& s = streamOver("Smith\r\n  19  3.75\r\n$1F\n-2.5e1\n");
     EXPECT_EQ(readIntegerField(s), 0);  // "Smith" is no integer
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 19);
     EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(3.75L));
@@ -140,7 +139,7 @@ TEST_F(FieldReaderTest, LongRunKeepsItsFirst255BytesAndLeavesTheRest)
     std::string run = std::string(255, '9') + "7" + std::string(44, '0') + "\r\n";
     TextStream& s = streamOver(run);
     EXPECT_EQ(readIntegerField(s), 0);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), '7');
 
     pendingIoError = 0;
@@ -198,10 +197,10 @@ TEST_F(FieldReaderTest, MalformedFieldIsConsumed)
 {
     TextStream& s = streamOver("3.5" "\xa0" " 12.5 8");
     EXPECT_EQ(readRealField(s), 0.0L);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 0);  // 12.5 is no integer
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 8);
 }
@@ -245,9 +244,9 @@ TEST_P(FieldReaderNotReading, RealFieldStoresTheStreamCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldReaderNotReading,
-                         testing::Values(ClosedStateCase{StreamState::writing, ioNotOpenForReading},
-                                         ClosedStateCase{StreamState::closed, ioNotOpen},
-                                         ClosedStateCase{StreamState::unbound, ioNotOpen}));
+                         testing::Values(ClosedStateCase{StreamState::writing, notOpenForReadingError},
+                                         ClosedStateCase{StreamState::closed, streamNotOpenError},
+                                         ClosedStateCase{StreamState::unbound, streamNotOpenError}));
 
 // A refill that fails reads as the end of the data; its code stays for an
 // integer field, and a real field's 106 is stored over it.
@@ -257,10 +256,7 @@ protected:
     {
         FieldReaderTest::SetUp();
         ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = ends[1];  // the writing end cannot be read
-        stream.position = stream.fillLevel = 0;
+        stream = readingStreamOn(ends[1]);  // the writing end cannot be read
     }
 
     void TearDown() override
@@ -276,14 +272,13 @@ protected:
 TEST_F(FieldReaderFailedRefill, IntegerFieldKeepsTheRefillCode)
 {
     EXPECT_EQ(readIntegerField(stream), 0);
-    EXPECT_NE(pendingIoError, 0);
-    EXPECT_NE(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidHandleError);
 }
 
 TEST_F(FieldReaderFailedRefill, RealFieldStores106OverIt)
 {
     EXPECT_EQ(readRealField(stream), 0.0L);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
 }
 
 // Bytes that arrive through a pipe whose writing end is closed.
@@ -296,10 +291,7 @@ protected:
         EXPECT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         close(ends[1]);
         descriptor = ends[0];
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = descriptor;
-        stream.position = stream.fillLevel = 0;
+        stream = readingStreamOn(descriptor);
         return stream;
     }
 };
@@ -313,7 +305,7 @@ TEST_F(FieldReaderOnPipe, FieldsThenTheEndOfTheData)
     EXPECT_EQ(readRealField(s), 0.0L);  // a line end stood before the end
     EXPECT_EQ(pendingIoError, 0);
     EXPECT_EQ(readRealField(s), 0.0L);  // now nothing at all is left
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
 }
 
 }  // namespace
