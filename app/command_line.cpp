@@ -7,7 +7,7 @@
 #include "platform/file_transfer.h"
 #include "platform/handle_info.h"
 #include "platform/process_control.h"
-#include "textio/pending_io_error.h"
+#include "textio/run_time_errors.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ template <int Length>
     turnWriteSignalsIntoErrors();
     TransferResult result = writeHandle(standardHandle(StandardHandle::output),
                                         reinterpret_cast<const std::uint8_t*>(text), Length - 1);
-    exitWithCode(result.error == errorSuccess ? 0 : ioWriteIncomplete);
+    exitWithCode(result.error == errorSuccess ? 0 : writeFailedError);
 }
 
 }  // namespace

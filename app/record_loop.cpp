@@ -49,17 +49,31 @@ DRIVER_STEP void writeStudentLine(TextStream& stream, ByteView name, std::int16_
     endLine(stream);
 }
 
+// Each field is read and checked in a step of its own, so that the address of
+// a stop for a malformed field leads, through the inlined steps, to the line
+// of readStudentRecord that reads that field.
+DRIVER_STEP std::int32_t readCheckedInteger(TextStream& inputFile)
+{
+    std::int32_t value = readIntegerField(inputFile);
+    checkIo();
+    return value;
+}
+
+DRIVER_STEP long double readCheckedReal(TextStream& inputFile)
+{
+    long double value = readRealField(inputFile);
+    checkIo();
+    return value;
+}
+
 DRIVER_STEP void readStudentRecord(TextStream& inputFile)
 {
     readLineText(inputFile, recordJustRead.name, lineTextCapacity);
     checkIo();
-    std::int32_t age = readIntegerField(inputFile);
-    checkIo();
+    std::int32_t age = readCheckedInteger(inputFile);
     if (age < INT16_MIN || age > INT16_MAX) stopOnRangeError();
     recordJustRead.age = static_cast<std::int16_t>(age);
-    long double gpa = readRealField(inputFile);
-    checkIo();
-    recordJustRead.gpa = storeAsDouble(gpa);
+    recordJustRead.gpa = storeAsDouble(readCheckedReal(inputFile));
     skipToNextLine(inputFile);
     checkIo();
 }

@@ -55,7 +55,7 @@ std::ostream& operator<<(std::ostream& out, const Place& p)
     return out << p.file << " at \"" << p.text << "\" + " << p.offset;
 }
 
-// The place's line as addr2line writes it, "/app/record_loop.h:58"; empty when
+// The place's line as addr2line writes it, "/app/record_loop.cpp:58"; empty when
 // the text is not found once.
 std::string placeSuffix(const Place& place)
 {
@@ -155,33 +155,38 @@ TEST_P(NamedStop, TheErrorAddressAndTheCallerAreNamedAtTheirLines)
 
 // An I/O stop is found by the check right after the operation: its error
 // address is that check's return point, which the script names by the check
-// (the line after the read). A GPA too large for a double overflows in its
-// store and is reported at the wait right after it, the faulting instruction.
+// (the line after the read, in the step that reads the field) and then by the
+// line of the record loop that reads the field. A GPA too large for a double
+// overflows in its store and is reported at the wait right after it, the
+// faulting instruction, inlined into the same line.
+const Place gpaRead{"app/record_loop.cpp", "recordJustRead.gpa = storeAsDouble(readCheckedReal(inputFile));"};
+const Place ageRead{"app/record_loop.cpp", "std::int32_t age = readCheckedInteger(inputFile);"};
+const Place realFieldRead{"app/record_loop.cpp", "long double value = readRealField(inputFile);"};
+const Place integerFieldRead{"app/record_loop.cpp", "std::int32_t value = readIntegerField(inputFile);"};
+
 const StopCase stopCases[] = {
-    {"malformed GPA", "smith\n20 3,5\n", 106, {"app/record_loop.h", "long double gpa = readRealField(inputFile);", 1},
-     {"app/program_driver.cpp", "runRecordLoop(inputFile, outputFile, inputFileName);"}},
-    {"malformed age", "smith\nabc 3.5\n", 106, {"app/record_loop.h", "std::int32_t age = readIntegerField(inputFile);", 1},
-     {"app/program_driver.cpp", "runRecordLoop(inputFile, outputFile, inputFileName);"}},
-    {"GPA beyond the double range", "smith\n20 3.5\njones\n21 1e400\n", 205,
-     {"app/record_loop.h", "asm volatile(\"fwait\""}, {"app/record_loop.h", "scratch.gpa = storeAsDouble(gpa);"}},
+    {"malformed GPA", "smith\n20 3,5\n", 106, {realFieldRead.file, realFieldRead.text, 1}, gpaRead},
+    {"malformed age", "smith\nabc 3.5\n", 106, {integerFieldRead.file, integerFieldRead.text, 1}, ageRead},
+    {"GPA beyond the double range", "smith\n20 3.5\njones\n21 1e400\n", 205, {"app/record_loop.cpp", "asm volatile(\"fwait\""},
+     gpaRead},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, NamedStop, testing::ValuesIn(stopCases));
 
-// The line after a read that the 106 cases expect is the read's check.
+// The line after each field's read, which the 106 cases expect, is its check.
 TEST(StopPlaces, TheLinesAfterTheReadsAreTheirChecks)
 {
-    for (const char* read : {"long double gpa = readRealField(inputFile);", "std::int32_t age = readIntegerField(inputFile);"}) {
-        int line = sourceLine("app/record_loop.h", read);
-        ASSERT_NE(line, 0) << read;
-        std::string next = sourceText("app/record_loop.h", line + 1);
-        EXPECT_EQ(next.substr(next.find_first_not_of(' ')), "checkIo();") << read;
+    for (const Place& read : {realFieldRead, integerFieldRead}) {
+        int line = sourceLine(read.file, read.text);
+        ASSERT_NE(line, 0) << read.text;
+        std::string next = sourceText(read.file, line + 1);
+        EXPECT_EQ(next.substr(next.find_first_not_of(' ')), "checkIo();") << read.text;
     }
 }
 
 // A GPA beyond the extended range overflows inside the conversion: every
-// caller line is a return point, and the one in the record loop names the
-// line that reads the GPA.
+// caller line is a return point, and the one in the record loop names, in its
+// chain of inlined steps, the line that reads the GPA.
 TEST_F(AddressScript, CallerLinesOfADeepStopNameTheirCalls)
 {
     RunResult run = runWith("jones\n21 1e4933\n");
@@ -191,11 +196,12 @@ TEST_F(AddressScript, CallerLinesOfADeepStopNameTheirCalls)
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
     std::vector<NamedLine> lines = namedLines(result.standardOutput);
     ASSERT_GT(lines.size(), 4u) << result.standardOutput;
-    std::string gpaRead = placeSuffix({"app/record_loop.h", "long double gpa = readRealField(inputFile);"});
+    std::string gpaLine = placeSuffix(gpaRead);
+    ASSERT_FALSE(gpaLine.empty());
     bool named = false;
     for (size_t i = 2; i < lines.size(); i++)
-        if (!lines[i].places.empty()) named = named || names(lines[i].places[0], gpaRead);
-    EXPECT_TRUE(named) << "no caller line at " << gpaRead << ":\n" << result.standardOutput;
+        for (const std::string& place : lines[i].places) named = named || names(place, gpaLine);
+    EXPECT_TRUE(named) << "no caller line at " << gpaLine << ":\n" << result.standardOutput;
     ASSERT_EQ(lines.back().places.size(), 1u);
     EXPECT_TRUE(names(lines.back().places[0], placeSuffix(driverCall))) << result.standardOutput;
 }
@@ -216,7 +222,7 @@ TEST_F(AddressScript, FindsAReportThatStartsInTheMiddleOfALine)
     ASSERT_EQ(lines.size(), 3u) << result.standardOutput;
     ASSERT_FALSE(lines[0].places.empty());
     EXPECT_TRUE(names(lines[0].places[0],
-                      placeSuffix({"app/program_driver.cpp", "readLineText(standardInput, name, fileNameLineCapacity);", 1})))
+                      placeSuffix({"app/program_driver.cpp", "readLineText(standardInput, name, lineTextCapacity);", 1})))
         << result.standardOutput;
 }
 
@@ -283,7 +289,7 @@ TEST_F(AddressScript, MinusENamesTheProgram)
     CommandResult copy = runScript(run.standardOutput, script, {"-e", STUDENT_RECORDS_PROGRAM});
     CommandResult built = runScript(run.standardOutput);
     EXPECT_EQ(copy.exitCode, 0) << copy.standardError;
-    EXPECT_NE(copy.standardOutput.find("record_loop.h:"), std::string::npos) << copy.standardOutput;
+    EXPECT_NE(copy.standardOutput.find("record_loop.cpp:"), std::string::npos) << copy.standardOutput;
     EXPECT_EQ(copy.standardOutput, built.standardOutput);
 }
 

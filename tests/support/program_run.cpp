@@ -89,6 +89,10 @@ RunResult runProgram(const RunOptions& options)
     int input[2], output[2];
     checked(pipe2(input, O_CLOEXEC), "pipe");
     checked(pipe2(output, O_CLOEXEC), "pipe");
+    // A reader that takes nothing is gone before the program starts: were it
+    // closed only after the start, the program could fill the pipe first.
+    bool readerGone = options.closeReaderAfter && options.readerBytes == 0;
+    if (readerGone) close(output[0]);
     pid_t child = fork();
     checked(child, "fork");
     if (child == 0) execProgram(options, argv.data(), input[0], output[1]);
@@ -99,8 +103,10 @@ RunResult runProgram(const RunOptions& options)
     feedInput(input[1], options.standardInput);
     close(input[1]);
     RunResult result;
-    result.standardOutput = collectOutput(output[0], options);
-    close(output[0]);
+    if (!readerGone) {
+        result.standardOutput = collectOutput(output[0], options);
+        close(output[0]);
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
