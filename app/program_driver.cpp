@@ -1,55 +1,35 @@
 #include "app/program_driver.h"
 
-#include "app/record_loop.h"
+#include "app/driver_step.h"
 #include "runtime/check_io.h"
 #include "runtime/initialise_runtime.h"
 #include "runtime/run_time_stop.h"
 #include "textio/line_io.h"
 #include "textio/standard_streams.h"
+#include "textio/stream_lifecycle.h"
+
+// The record loop's steps, compiled here so that they run in this frame.
+#include "app/record_loop.cpp"
 
 namespace {
 
-constexpr int fileNameLineCapacity = 255;
-
-ShortText<fileNameLineCapacity> inputFileName;
-ShortText<fileNameLineCapacity> outputFileName;
+LineText inputFileName;
+LineText outputFileName;
 TextStream inputFile;
 TextStream outputFile;
-
-// The steps below run in the driver's own frame, each followed by its check.
-#define DRIVER_STEP [[gnu::always_inline]] inline
-
-template <int Length>
-DRIVER_STEP void say(const char (&text)[Length])
-{
-    writeCharArray(standardOutput, text, 0);
-    checkIo();
-}
-
-DRIVER_STEP void sayText(const ShortText<fileNameLineCapacity>& text)
-{
-    writeText(standardOutput, text.view(), 0);
-    checkIo();
-}
-
-DRIVER_STEP void endLine()
-{
-    writeLineEnd(standardOutput);
-    checkIo();
-}
 
 // A prompt stays on its line; a console shows it before the program waits.
 template <int Length>
 DRIVER_STEP void prompt(const char (&text)[Length])
 {
-    say(text);
+    say(standardOutput, text);
     finishWrite(standardOutput);
     checkIo();
 }
 
-DRIVER_STEP void readName(ShortText<fileNameLineCapacity>& name)
+DRIVER_STEP void readName(LineText& name)
 {
-    readLineText(standardInput, name, fileNameLineCapacity);
+    readLineText(standardInput, name, lineTextCapacity);
     checkIo();
     skipToNextLine(standardInput);
     checkIo();
@@ -60,25 +40,25 @@ DRIVER_STEP void readName(ShortText<fileNameLineCapacity>& name)
 void runProgram()
 {
     initialiseRuntime();
-    endLine();
-    say("STARTING PROGRAM");
-    endLine();
-    endLine();
-    say("This program reads a given file of Student Records and sorts and prints them to");
-    endLine();
-    say("the screen and an output file.  A Student Record includes Last name, age, and GPA.");
-    endLine();
+    endLine(standardOutput);
+    say(standardOutput, "STARTING PROGRAM");
+    endLine(standardOutput);
+    endLine(standardOutput);
+    say(standardOutput, "This program reads a given file of Student Records and sorts and prints them to");
+    endLine(standardOutput);
+    say(standardOutput, "the screen and an output file.  A Student Record includes Last name, age, and GPA.");
+    endLine(standardOutput);
     prompt("Please enter the input file name (Ex. file.txt): ");
     readName(inputFileName);
     prompt("Please enter the output file name (Ex. file.txt): ");
     readName(outputFileName);
-    say("The input file is: ");
-    sayText(inputFileName);
-    endLine();
-    say("The output file is: ");
-    sayText(outputFileName);
-    endLine();
-    endLine();
+    say(standardOutput, "The input file is: ");
+    sayText(standardOutput, inputFileName.view());
+    endLine(standardOutput);
+    say(standardOutput, "The output file is: ");
+    sayText(standardOutput, outputFileName.view());
+    endLine(standardOutput);
+    endLine(standardOutput);
 
     bindName(inputFile, inputFileName.view());
     openForReading(inputFile);
@@ -89,8 +69,8 @@ void runProgram()
 
     runRecordLoop(inputFile, outputFile, inputFileName);
 
-    say("END OF PROGRAM");
-    endLine();
+    say(standardOutput, "END OF PROGRAM");
+    endLine(standardOutput);
     closeStream(inputFile);
     checkIo();
     closeStream(outputFile);

@@ -16,9 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/record_loop.h"
+// The record step as the program driver runs it: its steps inlined into
+// the caller.
+#include "app/record_loop.cpp"
 #include "ratio_report.h"
 #include "textio/pending_io_error.h"
+#include "textio/stream_buffer.h"
+#include "textio/stream_lifecycle.h"
 
 namespace {
 

@@ -28,6 +28,8 @@
 #include "platform/posix/system_calls.h"
 #include "textio/field_reader.h"
 #include "textio/pending_io_error.h"
+#include "textio/stream_buffer.h"
+#include "textio/stream_lifecycle.h"
 #include "textio/text_stream.h"
 
 namespace {
@@ -206,7 +208,7 @@ void readOneField(TextStream& stream, const std::uint8_t* data, std::size_t size
         std::int32_t value = readIntegerField(stream);
         std::int32_t expected = 0;
         bool valid = m.tokenLength == 0 || integerModel(token, m.tokenLength, expected);
-        REQUIRE(pendingIoError == (valid ? 0 : ioMalformedField));
+        REQUIRE(pendingIoError == (valid ? 0 : invalidNumberError));
         REQUIRE(value == (valid ? expected : 0));
     } else {
         long double value = readRealField(stream);
@@ -216,7 +218,7 @@ void readOneField(TextStream& stream, const std::uint8_t* data, std::size_t size
             REQUIRE(sameBits(value, 0.0L));
         } else {
             RealShape s = realModel(token, m.tokenLength);
-            REQUIRE(pendingIoError == (s.valid ? 0 : ioMalformedField));
+            REQUIRE(pendingIoError == (s.valid ? 0 : invalidNumberError));
             if (s.valid)
                 checkReal(value, token, m.tokenLength, s);
             else

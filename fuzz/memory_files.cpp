@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 
 #include "platform/posix/system_calls.h"
 
@@ -90,6 +91,13 @@ int memoryDupAbove(int, int)
     return -1;
 }
 
+// Memory is always ready: nothing here ever waits.
+int memoryPoll(pollfd* handles, nfds_t count, int)
+{
+    for (nfds_t i = 0; i < count; i++) handles[i].revents = handles[i].events;
+    return static_cast<int>(count);
+}
+
 }  // namespace
 
 void installMemoryCalls()
@@ -97,5 +105,5 @@ void installMemoryCalls()
     memoryWorld = MemoryWorld{};
     void (*exit)(int) = systemCalls.exit;
     systemCalls = {memoryOpen, memoryRead, memoryWrite, memoryClose, memoryFstat,
-                   memoryStat, memoryFlock, memoryFtruncate, memoryDupAbove, exit};
+                   memoryStat, memoryFlock, memoryFtruncate, memoryDupAbove, exit, memoryPoll};
 }

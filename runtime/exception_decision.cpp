@@ -1,5 +1,7 @@
 #include "runtime/exception_decision.h"
 
+#include "textio/run_time_errors.h"
+
 namespace {
 
 struct TableEntry {
@@ -12,25 +14,25 @@ constexpr std::uint32_t errorSeverityBits = 0xC0000000;
 TableEntry entryOf(std::uint32_t code)
 {
     switch (code) {
-    case accessViolation: return {216, true};
-    case illegalInstruction: return {216, true};
-    case arrayBoundsExceeded: return {201, false};
-    case floatDenormalOperand: return {206, true};
-    case floatDivideByZero: return {200, true};
-    case floatInexactResult: return {207, true};
-    case floatInvalidOperation: return {207, true};
-    case floatOverflow: return {205, true};
-    case floatStackCheck: return {207, true};
-    case floatUnderflow: return {206, true};
-    case integerDivideByZero: return {200, true};
-    case integerOverflow: return {215, false};
-    case privilegedInstruction: return {218, false};
-    case stackOverflow: return {202, false};
-    case controlCExit: return {217, true};
+    case accessViolation: return {accessViolationError, true};
+    case illegalInstruction: return {accessViolationError, true};
+    case arrayBoundsExceeded: return {rangeCheckError, false};
+    case floatDenormalOperand: return {floatingPointUnderflowError, true};
+    case floatDivideByZero: return {divisionByZeroError, true};
+    case floatInexactResult: return {invalidFloatingPointOperationError, true};
+    case floatInvalidOperation: return {invalidFloatingPointOperationError, true};
+    case floatOverflow: return {floatingPointOverflowError, true};
+    case floatStackCheck: return {invalidFloatingPointOperationError, true};
+    case floatUnderflow: return {floatingPointUnderflowError, true};
+    case integerDivideByZero: return {divisionByZeroError, true};
+    case integerOverflow: return {arithmeticOverflowError, false};
+    case privilegedInstruction: return {privilegedInstructionError, false};
+    case stackOverflow: return {stackOverflowError, false};
+    case controlCExit: return {severeExceptionError, true};
     default: break;
     }
-    if ((code & errorSeverityBits) == errorSeverityBits) return {217, true};
-    return {255, true};
+    if ((code & errorSeverityBits) == errorSeverityBits) return {severeExceptionError, true};
+    return {unknownExceptionError, true};
 }
 
 }  // namespace

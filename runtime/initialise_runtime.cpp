@@ -1,13 +1,11 @@
 #include "runtime/initialise_runtime.h"
 
-#include "runtime/floating_point.h"
 #include "runtime/processor_features.h"
 #include "textio/pending_io_error.h"
 #include "textio/standard_streams.h"
 
 void initialiseRuntime()
 {
-    sseAvailable = false;
     detectProcessorFeatures();
     setUpStandardStreams();
     pendingIoError = 0;

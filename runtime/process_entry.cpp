@@ -6,11 +6,8 @@
 #include "runtime/processor_exceptions.h"
 #include "runtime/run_time_stop.h"
 
-bool consoleProgram = false;
-
 void processEntry(ProgramDriver driver)
 {
-    consoleProgram = true;
     recordStackTop(__builtin_frame_address(0));
     turnWriteSignalsIntoErrors();
     installProcessorExceptionFilter();

@@ -6,9 +6,5 @@ using ProgramDriver = void (*)();
 
 [[noreturn]] void processEntry(ProgramDriver driver);
 
-// True for the whole run: the standard streams live on the standard handles
-// and are never closed.
-extern bool consoleProgram;
-
 extern "C" [[noreturn]] void enterWithNullFrame(ProgramDriver driver);
 extern "C" [[noreturn]] void driverReturned();

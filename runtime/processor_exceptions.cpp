@@ -50,5 +50,3 @@ int processorExceptionFilter(ProcessorException& exception)
 }
 
 void installProcessorExceptionFilter() { installProcessorExceptionHandler(processorExceptionFilter); }
-
-void removeProcessorExceptionFilter() { removeProcessorExceptionHandler(); }

@@ -17,4 +17,3 @@ std::uintptr_t emergencyStackTop();
 int processorExceptionFilter(ProcessorException& exception);
 
 void installProcessorExceptionFilter();
-void removeProcessorExceptionFilter();

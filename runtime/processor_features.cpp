@@ -6,7 +6,8 @@ bool sseProbeActive = false;
 
 namespace {
 
-bool processorReportsSse() { return identificationAvailable() && (featureFlagsEdx() & sseFeatureBit) != 0; }
+// Every x86-64 processor has the identification instruction.
+bool processorReportsSse() { return (featureFlagsEdx() & sseFeatureBit) != 0; }
 
 // One SSE register-to-register move, 3 bytes long (0F 28 C0). If the system
 // does not enable SSE it faults, and the filter clears sseAvailable and

@@ -9,7 +9,6 @@ extern bool sseProbeActive;
 
 constexpr std::uint32_t sseFeatureBit = std::uint32_t{1} << 25;
 
-extern "C" bool identificationAvailable();
 extern "C" std::uint32_t featureFlagsEdx();
 
 // Settles sseAvailable (the processor reports SSE and the probe passes), then

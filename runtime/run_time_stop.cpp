@@ -1,24 +1,24 @@
 #include "runtime/run_time_stop.h"
 
 #include "platform/process_control.h"
-#include "runtime/processor_exceptions.h"
+#include "platform/processor_signals.h"
 #include "runtime/stop_report.h"
 #include "textio/file_stream_registry.h"
 #include "textio/pending_io_error.h"
 #include "textio/standard_streams.h"
-
-std::uint16_t recordedErrorNumber = 0;
-std::uintptr_t recordedErrorAddress = 0;
-CallFrame recordedErrorFrame = {0, 0, 0};
-std::uint32_t processExitCode = 0;
+#include "textio/stream_lifecycle.h"
 
 namespace {
 
-// A stop must never look like success to the caller of the program.
+// The exit code of a stop whose number is a multiple of 256.
+constexpr std::uint32_t lowBitsZeroExitCode = 255;
+
+// Deliberately more than "the number modulo 256", and to stay: a stop must
+// never look like success to the caller, so 256, 512, ... exit with 255.
 constexpr std::uint32_t exitCodeOfStop(std::uint16_t number)
 {
     std::uint32_t code = number % 256u;
-    return code == 0 ? 255u : code;
+    return code == 0 ? lowBitsZeroExitCode : code;
 }
 
 }  // namespace
@@ -41,7 +41,9 @@ void endProgram()
 {
     bool stopped = recordedErrorAddress != 0;
     if (stopped) {
-        // What the program wrote to its files before the stop is kept.
+        // Deliberate, and to stay although a stop could simply drop the file
+        // buffers: what the program wrote to its files before the stop is
+        // kept, so the output file ends after the last whole listing.
         writeOutOpenFileStreams();
         writeStopReport(reportOutput);
     }
@@ -49,13 +51,14 @@ void endProgram()
     flushStream(standardError);
     flushStream(reportOutput);
     flushStream(reportErrorOutput);
-    // A normal end whose last output did not arrive is no success.
-    if (!stopped && pendingIoError != 0) processExitCode = ioWriteIncomplete;
+    // Deliberate, and to stay although the failed flush is not reported: a
+    // normal end whose last output did not arrive is no success.
+    if (!stopped && pendingIoError != 0) processExitCode = writeFailedError;
     exitProcess(processExitCode);
 }
 
 void exitProcess(std::uint32_t exitCode)
 {
-    removeProcessorExceptionFilter();
+    removeProcessorExceptionHandler();
     exitWithCode(static_cast<int>(exitCode));
 }

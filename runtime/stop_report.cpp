@@ -1,7 +1,7 @@
 #include "runtime/stop_report.h"
 
 #include "platform/handle_info.h"
-#include "runtime/run_time_stop.h"
+#include "runtime/recorded_error.h"
 #include "textio/integer_format.h"
 #include "textio/line_io.h"
 

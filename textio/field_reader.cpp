@@ -4,6 +4,7 @@
 #include "textio/pending_io_error.h"
 #include "textio/real_parse.h"
 #include "textio/short_text.h"
+#include "textio/stream_buffer.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ std::int32_t readIntegerField(TextStream& stream)
 
     IntegerParse parsed = parseInteger(token.view());
     if (parsed.errorPosition != 0) {
-        pendingIoError = ioMalformedField;
+        pendingIoError = invalidNumberError;
         return 0;
     }
     return parsed.value;
@@ -94,7 +95,7 @@ long double readRealField(TextStream& stream)
     // before it, or a byte 26 stands where the field should be.
     RealParse parsed = parseReal(token.view());
     if (parsed.errorPosition != 0) {
-        pendingIoError = ioMalformedField;
+        pendingIoError = invalidNumberError;
         return 0.0L;
     }
     return parsed.value;

@@ -1,6 +1,7 @@
 #include "textio/file_stream_registry.h"
 
 #include "textio/pending_io_error.h"
+#include "textio/stream_buffer.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void writeOutOpenFileStreams()
 {
     std::uint16_t pending = pendingIoError;
     for (TextStream* stream : fileStreams)
-        if (stream != nullptr && stream->state == StreamState::writing) writeOutBuffer(*stream);
+        if (stream != nullptr && stream->state == StreamState::writing && !stream->writeOutFailed)
+            writeOutBuffer(*stream);
     pendingIoError = pending;
 }

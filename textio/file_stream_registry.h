@@ -7,6 +7,7 @@
 void registerFileStream(TextStream& stream);
 void forgetFileStream(TextStream& stream);
 
-// Writes out the buffer of every registered stream still open for writing.
-// A failure here is dropped: pendingIoError is as before afterwards.
+// Writes out the buffer of every registered stream still open for writing,
+// except one whose earlier write-out failed. A failure here is dropped:
+// pendingIoError is as before afterwards.
 void writeOutOpenFileStreams();

@@ -8,7 +8,7 @@
 // the program's control word does (the tests compare every one of them with
 // the same operations done by the processor at run time).
 
-#include "textio/real_format.h"
+#include "textio/digit_buffer.h"
 
 // 0x901D7CF73AB0ACCA x 2^-113: the 64-bit significand fits, so the literal is
 // exact.

@@ -1,6 +1,7 @@
 #include "textio/line_io.h"
 
 #include "textio/pending_io_error.h"
+#include "textio/stream_buffer.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ bool isLineStop(std::uint8_t byte) { return byte == lineFeed || byte == carriage
 // The state code of a write on a stream that is not open for writing.
 void refuseWrite(TextStream& stream)
 {
-    pendingIoError = stream.state == StreamState::reading ? ioNotOpenForWriting : ioNotOpen;
+    pendingIoError = stream.state == StreamState::reading ? notOpenForWritingError : streamNotOpenError;
 }
 
 // Refills when the buffer is used up; false when the data has ended.
@@ -30,8 +31,8 @@ bool atEndOfData(TextStream& stream)
     if (pendingIoError != 0) return true;
     switch (stream.state) {
     case StreamState::reading: return !haveByte(stream) || stream.buffer[stream.position] == endOfDataByte;
-    case StreamState::writing: pendingIoError = ioNotOpenForReading; return true;
-    default: pendingIoError = ioNotOpen; return true;
+    case StreamState::writing: pendingIoError = notOpenForReadingError; return true;
+    default: pendingIoError = streamNotOpenError; return true;
     }
 }
 
@@ -95,7 +96,9 @@ void writeChar(TextStream& stream, std::uint8_t byte, std::int32_t width)
 {
     if (pendingIoError != 0) return;
     if (stream.state != StreamState::writing) {
-        pendingIoError = stream.state == StreamState::closed ? ioNotOpen : ioNotOpenForWriting;
+        // Deliberately unlike the other writes, and to stay: a stream never
+        // bound gives notOpenForWritingError here, not streamNotOpenError.
+        pendingIoError = stream.state == StreamState::closed ? streamNotOpenError : notOpenForWritingError;
         return;
     }
     if (width > 1) putBlanks(stream, width - 1);

@@ -7,6 +7,10 @@
 #include "textio/short_text.h"
 #include "textio/text_stream.h"
 
+// A whole line as the program reads it: a file name, a student's name.
+constexpr int lineTextCapacity = 255;
+using LineText = ShortText<lineTextCapacity>;
+
 bool atEndOfData(TextStream& stream);
 void readLineText(TextStream& stream, std::uint8_t* destinationBytes, std::uint8_t& destinationLength,
                   int capacity);

@@ -1,17 +1,18 @@
-#include "platform/error_numbers.h"
-#include "textio/text_stream.h"
+#include "textio/map_system_error.h"
 
-// Media errors keep their own range above the stream codes; a refused share,
-// a folder in the way or an existing file is plain "access denied".
+#include "platform/error_numbers.h"
+#include "textio/run_time_errors.h"
+
+// Media errors keep their own range above the stream codes; a refused share, a
+// folder that is not empty and a name that exists already are plain "access
+// denied". Every other number passes through unchanged. The Windows layer hands
+// kernel32's numbers over as they come, so the last two stay mapped although no
+// call of today's layers is known to fail with them.
 std::uint16_t mapSystemError(std::uint32_t platformError)
 {
     if (platformError >= errorWriteProtect && platformError <= errorGeneralFailure)
-        return static_cast<std::uint16_t>(platformError + 131);
-    switch (platformError) {
-    case errorSharingViolation:
-    case 145:  // folder not empty
-    case 183:  // already exists
-        return 5;
-    default: return static_cast<std::uint16_t>(platformError);
-    }
+        return static_cast<std::uint16_t>(writeProtectedError + (platformError - errorWriteProtect));
+    if (platformError == errorSharingViolation || platformError == errorDirectoryNotEmpty || platformError == errorAlreadyExists)
+        return accessDeniedError;
+    return static_cast<std::uint16_t>(platformError);
 }

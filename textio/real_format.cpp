@@ -1,7 +1,8 @@
 #include "textio/real_format.h"
 
-#include <cstring>
 
+#include "textio/digit_buffer.h"
+#include "textio/extended_fields.h"
 #include "textio/extended_rounding.h"
 #include "textio/format_constants.h"
 #include "textio/small_real_digits.h"
@@ -35,66 +36,26 @@ void appendText(ShortText<255>& text, const char* bytes)
     while (*bytes != '\0') appendText(text, static_cast<std::uint8_t>(*bytes++));
 }
 
-// Appends a digit; a digit of 10 carries into the digit before it.
-void appendDigit(DigitBuffer& buffer, std::int64_t digit)
-{
-    if (digit >= 10) {
-        digit -= 10;
-        incrementDigit(buffer, buffer.count - 1);
-    }
-    if (buffer.count < 1 + realSignificantDigits)
-        buffer.digits[buffer.count++] = static_cast<std::uint8_t>('0' + digit);
-}
-
-// The two fields of an 80-bit value, read with loads of their own sizes (a
-// wider load across the end of the value would wait for the store of the
-// value to finish instead of taking its bytes from it).
-void readExtendedFields(const long double& x, std::uint64_t& significand, std::uint16_t& signAndExponent)
-{
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&x);
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
-}
-
 // Patterns that are no number are set apart before any arithmetic: an
 // exponent of all ones (infinities and NaNs, with or without the integer
 // bit), and the unnormals.
-bool formatNonFinite(long double x, ShortText<255>& text)
+bool formatNonFinite(const ExtendedFields& fields, ShortText<255>& text)
 {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    readExtendedFields(x, significand, signAndExponent);
-
-    std::uint16_t exponent = signAndExponent & 0x7FFF;
-    bool integerBit = (significand >> 63) != 0;
-    if (exponent != 0 && exponent != 0x7FFF && !integerBit) {
+    std::uint16_t exponent = fields.magnitude.biasedExponent;
+    std::uint64_t significand = fields.magnitude.significand;
+    bool integerBit = (significand & extendedIntegerBit) != 0;
+    if (exponent != 0 && exponent != extendedExponentMask && !integerBit) {
         // An unnormal: the processor refuses it as an operand (an invalid
         // operation), so it is written as what it would make of it, a NaN.
         appendText(text, "Nan");
         return true;
     }
-    if (exponent != 0x7FFF) return false;
-    if ((significand & 0x7FFFFFFFFFFFFFFFull) != 0)
+    if (exponent != extendedExponentMask) return false;
+    if ((significand & ~extendedIntegerBit) != 0)
         appendText(text, "Nan");
     else
-        appendText(text, (signAndExponent & 0x8000) != 0 ? "-Inf" : "+Inf");
+        appendText(text, fields.negative ? "-Inf" : "+Inf");
     return true;
-}
-
-bool signBit(long double x)
-{
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    readExtendedFields(x, significand, signAndExponent);
-    return (signAndExponent & 0x8000) != 0;
-}
-
-ExtendedMagnitude magnitudeOf(long double x)
-{
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    readExtendedFields(x, significand, signAndExponent);
-    return {static_cast<std::uint16_t>(signAndExponent & 0x7FFF), significand};
 }
 
 // Integer digits of a value above round(1 - t), from its quotients by 10.
@@ -126,7 +87,7 @@ void produceIntegerDigits(Conversion& c, long double v)
     int k = count - 1;
     for (; k >= 0 && c.remaining > 0; k--) {
         long double q = quotients[k % quotientStoreSize];
-        appendDigit(c.buffer, cutSmall(q - subtrahend).integer);
+        appendDigit(c.buffer, static_cast<int>(cutSmall(q - subtrahend).integer));
         c.remaining--;
         if (k > 0) subtrahend = 10.0L * cutSmall(q).value;
     }
@@ -173,7 +134,7 @@ void produceFractionDigits(Conversion& c, long double v)
         v = 10.0L * (v - integerPart);
         SmallIntegerPart cut = cutSmall(v);
         integerPart = cut.value;
-        appendDigit(c.buffer, cut.integer);
+        appendDigit(c.buffer, static_cast<int>(cut.integer));
     }
 }
 
@@ -258,29 +219,19 @@ void padToWidth(ShortText<255>& text, std::int32_t width)
 
 }  // namespace
 
-void incrementDigit(DigitBuffer& buffer, int index)
-{
-    for (int i = index; i >= 0; i--) {
-        if (buffer.digits[i] != '9') {
-            buffer.digits[i]++;
-            return;
-        }
-        buffer.digits[i] = '0';
-    }
-}
-
 ShortText<255> formatReal(const long double& x, std::int32_t decimals, std::int32_t width)
 {
     ShortText<255> text;
     text.length = 0;
-    if (formatNonFinite(x, text)) {
+    ExtendedFields fields = decodeExtended(x);
+    if (formatNonFinite(fields, text)) {
         padToWidth(text, width);
         return text;
     }
 
     if (decimals > realDecimalsLimit) decimals = realDecimalsLimit;
     if (decimals < 0) decimals = 0;
-    bool negative = signBit(x);
+    bool negative = fields.negative;
 
     Conversion c;
     c.buffer.digits[0] = '0';
@@ -290,7 +241,7 @@ ShortText<255> formatReal(const long double& x, std::int32_t decimals, std::int3
     // Small magnitudes, such as every grade point, take the integer steps;
     // the others the x87 steps. Both give the same digits (see
     // small_real_digits.h).
-    SmallConversion small = convertSmallMagnitude(magnitudeOf(x), decimals, c.buffer);
+    SmallConversion small = convertSmallMagnitude(fields.magnitude, decimals, c.buffer);
     if (small.done)
         c.exponent = small.exponent;
     else

@@ -11,23 +11,12 @@
 
 #include <cstdint>
 
+#include "textio/digit_buffer.h"
 #include "textio/short_text.h"
 
-constexpr int realSignificantDigits = 16;
-constexpr int realDecimalsLimit = 16;     // more decimals are taken as 16
 constexpr int exponentFormThreshold = 35;  // decimal exponents above it use exponent form
 constexpr int exponentMinimumDigits = 3;
 constexpr int realTextCapacity = 255;      // a wider width is taken as 255
-
-// ASCII digits; digits[0] is the guard digit, "0" at the start, that takes a
-// carry out of the first produced digit.
-struct DigitBuffer {
-    std::uint8_t digits[1 + realSignificantDigits];
-    int count;
-};
-
-// Adds one to the digit at index, carrying into the digits on its left.
-void incrementDigit(DigitBuffer& buffer, int index);
 
 // decimals below 0 are taken as 0. The value is taken by reference, so that a
 // caller's long double is read where it stands, never copied in 8-byte halves

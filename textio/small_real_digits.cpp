@@ -9,7 +9,6 @@ __extension__ typedef unsigned __int128 Fixed;  // a count of 2^-124
 constexpr int fractionBits = 124;
 constexpr Fixed one = static_cast<Fixed>(1) << fractionBits;
 constexpr Fixed fractionMask = one - 1;
-constexpr int extendedBias = 16383;
 
 // x x 2^124 is exact (a power of two) and an integer for every constant
 // below, whose lowest significand bit is 2^-118 or above.
@@ -57,7 +56,7 @@ constexpr FixedHalfUnits halfUnitsFixed = fixedHalfUnits();
 // at least -4. Exponent 0 with significand 0 is the zero.
 bool fixedFromMagnitude(ExtendedMagnitude magnitude, Fixed& value)
 {
-    int exponent = magnitude.biasedExponent - extendedBias;
+    int exponent = magnitude.biasedExponent - extendedExponentBias;
     if (magnitude.biasedExponent == 0 && magnitude.significand == 0) {
         value = 0;
         return true;
@@ -65,16 +64,6 @@ bool fixedFromMagnitude(ExtendedMagnitude magnitude, Fixed& value)
     if (exponent < -4 || exponent > 3) return false;
     value = static_cast<Fixed>(magnitude.significand) << (exponent - 63 + fractionBits);
     return value >= fixedBelowTenth && value <= fixedNine;
-}
-
-void appendDigit(DigitBuffer& buffer, int digit)
-{
-    if (digit >= 10) {
-        digit -= 10;
-        incrementDigit(buffer, buffer.count - 1);
-    }
-    if (buffer.count < 1 + realSignificantDigits)
-        buffer.digits[buffer.count++] = static_cast<std::uint8_t>('0' + digit);
 }
 
 int integerPart(Fixed a) { return static_cast<int>(a >> fractionBits); }

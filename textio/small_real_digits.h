@@ -17,14 +17,8 @@
 
 #include <cstdint>
 
-#include "textio/real_format.h"
-
-// The magnitude of an extended value: the biased exponent without the sign
-// bit and the 64-bit significand with its explicit integer bit.
-struct ExtendedMagnitude {
-    std::uint16_t biasedExponent;
-    std::uint64_t significand;
-};
+#include "textio/digit_buffer.h"
+#include "textio/extended_fields.h"
 
 struct SmallConversion {
     bool done;     // false: the magnitude lies outside the range taken here
@@ -33,6 +27,7 @@ struct SmallConversion {
 
 // Appends the digits of the magnitude to the buffer (which holds the guard
 // digit alone) with at most decimals (0 to 16) fraction digits, as the
-// formatter's steps from the integer digits to the fraction digits do. The magnitude is a number: an unnormal (a non-zero
-// exponent without the integer bit) is set apart by the caller beforehand.
+// formatter's steps from the integer digits to the fraction digits do. The
+// magnitude is a number: an unnormal (a non-zero exponent without the integer
+// bit) is set apart by the caller beforehand.
 SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals, DigitBuffer& buffer);

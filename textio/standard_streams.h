@@ -11,6 +11,3 @@ extern TextStream reportErrorOutput;  // never written
 
 // Fetches the three standard handles and opens the five standard streams.
 void setUpStandardStreams();
-
-// True when the handle is one of the three standard handles.
-bool isStandardHandle(PlatformHandle handle);

@@ -10,7 +10,8 @@ struct ErrnoMapping {
 };
 
 // ENOENT is settled by the open itself (missing file or missing folder);
-// here it stands for a missing file.
+// here it stands for a missing file. EINTR and EAGAIN never get here: the
+// calls are run again (retried_call.h).
 constexpr ErrnoMapping errnoMappings[] = {
     {ENOENT, errorFileNotFound},
     {ENOTDIR, errorPathNotFound},
@@ -24,7 +25,6 @@ constexpr ErrnoMapping errnoMappings[] = {
     {EROFS, errorWriteProtect},
     {ENXIO, errorNotReady},
     {ENODEV, errorNotReady},
-    {EAGAIN, errorNotReady},
     {EIO, errorGeneralFailure},
     {ETXTBSY, errorSharingViolation},
     {EBUSY, errorSharingViolation},

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/posix/error_numbers.h"
+#include "platform/posix/retried_call.h"
 #include "platform/posix/system_calls.h"
 
 namespace {
@@ -37,7 +38,8 @@ std::uint32_t missingPartError(const PosixPath& path)
     if (cut < 0) return errorFileNotFound;
     folder.text[cut == 0 ? 1 : cut] = 0;
     struct stat status;
-    if (systemCalls.stat(folder.text, &status) == 0 && S_ISDIR(status.st_mode)) return errorFileNotFound;
+    if (retriedCall([&] { return systemCalls.stat(folder.text, &status); }) == 0 && S_ISDIR(status.st_mode))
+        return errorFileNotFound;
     return errorPathNotFound;
 }
 
@@ -54,57 +56,42 @@ OpenResult closeAndFail(int fd, std::uint32_t error)
     return failed(error);
 }
 
-int openRetrying(const PosixPath& path, int flags)
-{
-    int fd;
-    do fd = systemCalls.open(path.text, flags, 0666);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 // A closed standard descriptor must not lend its number to a file.
 int moveAboveStandardDescriptors(int fd)
 {
     if (fd >= firstFreeDescriptor) return fd;
-    int moved = systemCalls.dupAbove(fd, firstFreeDescriptor);
+    int moved = retriedCall([&] { return systemCalls.dupAbove(fd, firstFreeDescriptor); });
     int saved = errno;
     systemCalls.close(fd);
     errno = saved;
     return moved;
 }
 
-int lockExclusively(int fd)
-{
-    int result;
-    do result = systemCalls.flock(fd, LOCK_EX | LOCK_NB);
-    while (result < 0 && errno == EINTR);
-    return result;
-}
-
 // Regular files are held exclusively; devices, pipes and the like are shared
-// as they are.
+// as they are. A lock held elsewhere fails at once (EWOULDBLOCK), never waits.
 std::uint32_t holdWithoutSharing(int fd, const struct stat& status)
 {
     if (!S_ISREG(status.st_mode)) return errorSuccess;
-    if (lockExclusively(fd) == 0) return errorSuccess;
+    if (retriedCall([&] { return systemCalls.flock(fd, LOCK_EX | LOCK_NB); }) == 0) return errorSuccess;
     return errno == EWOULDBLOCK ? errorSharingViolation : errorNumberFromErrno(errno);
 }
 
 OpenResult openHeld(const char* name, int flags, bool empty)
 {
     PosixPath path = posixPathOf(name);
-    int fd = openRetrying(path, flags | O_NOCTTY);
+    int fd = retriedCall([&] { return systemCalls.open(path.text, flags | O_NOCTTY, 0666); });
     if (fd < 0) return failed(openError(errno, path));
     fd = moveAboveStandardDescriptors(fd);
     if (fd < 0) return failed(errorNumberFromErrno(errno));
     struct stat status;
-    if (systemCalls.fstat(fd, &status) != 0) return closeAndFail(fd, errorNumberFromErrno(errno));
+    if (retriedCall([&] { return systemCalls.fstat(fd, &status); }) != 0)
+        return closeAndFail(fd, errorNumberFromErrno(errno));
     if (S_ISDIR(status.st_mode)) return closeAndFail(fd, errorAccessDenied);
     std::uint32_t error = holdWithoutSharing(fd, status);
     if (error != errorSuccess) return closeAndFail(fd, error);
     // Emptied only once held, so a second name for a file that is open
     // already (a link, say) can never empty it.
-    if (empty && S_ISREG(status.st_mode) && systemCalls.ftruncate(fd, 0) != 0)
+    if (empty && S_ISREG(status.st_mode) && retriedCall([&] { return systemCalls.ftruncate(fd, 0); }) != 0)
         return closeAndFail(fd, errorNumberFromErrno(errno));
     return {fd, errorSuccess};
 }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/posix/retried_call.h"
 #include "platform/posix/system_calls.h"
 
 PlatformHandle standardHandle(StandardHandle which)
@@ -17,7 +18,7 @@ PlatformHandle standardHandle(StandardHandle which)
 bool isCharacterDevice(PlatformHandle handle)
 {
     struct stat status;
-    return systemCalls.fstat(handle, &status) == 0 && S_ISCHR(status.st_mode);
+    return retriedCall([&] { return systemCalls.fstat(handle, &status); }) == 0 && S_ISCHR(status.st_mode);
 }
 
 // A close is never retried: the descriptor is gone whatever close says.

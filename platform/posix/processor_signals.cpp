@@ -70,8 +70,15 @@ void leaveToPlatform(int signalNumber)
     raise(signalNumber);
 }
 
+// A signal that another process sent is no processor exception: it has its
+// default effect, as in any program, and no stop runs (a stop could hand a
+// buffer over that was handed over just before).
 void onProcessorSignal(int signalNumber, siginfo_t* info, void* rawContext)
 {
+    if (!raisedByProcessor(info->si_code)) {
+        leaveToPlatform(signalNumber);
+        return;
+    }
     auto* context = static_cast<ucontext_t*>(rawContext);
     greg_t* registers = context->uc_mcontext.gregs;
     ProcessorException exception = {

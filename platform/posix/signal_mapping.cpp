@@ -26,6 +26,8 @@ ExceptionCode illegalInstructionCode(int signalCode)
 
 }  // namespace
 
+bool raisedByProcessor(int signalCode) { return signalCode > 0; }
+
 ExceptionCode exceptionCodeOfSignal(int signalNumber, int signalCode, bool faultInStack)
 {
     switch (signalNumber) {

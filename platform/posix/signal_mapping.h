@@ -6,6 +6,11 @@
 
 #include "platform/exception_codes.h"
 
+// True for a signal that the processor raised (the kernel sends it for a
+// faulting instruction, with a positive si_code); false for one that a
+// process sent (kill, sigqueue, raise).
+bool raisedByProcessor(int signalCode);
+
 // signalNumber and signalCode are the signal and its si_code; faultInStack
 // says whether the faulting data address lies in the stack's growth region.
 ExceptionCode exceptionCodeOfSignal(int signalNumber, int signalCode, bool faultInStack);

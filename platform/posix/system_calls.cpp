@@ -1,6 +1,7 @@
 #include "platform/posix/system_calls.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -20,7 +21,7 @@ ssize_t readOwnMemory(void* local, const void* address, size_t count)
 }  // namespace
 
 const SystemCalls realSystemCalls = {
-    openFile, ::read, ::write, ::close, ::fstat, ::stat, ::flock, ::ftruncate, dupAbove, readOwnMemory, ::_exit,
+    openFile, ::read, ::write, ::close, ::fstat, ::stat, ::flock, ::ftruncate, dupAbove, readOwnMemory, ::_exit, ::poll,
 };
 
 SystemCalls systemCalls = realSystemCalls;

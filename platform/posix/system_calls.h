@@ -1,6 +1,6 @@
 #pragma once
-// The system calls of the file services, the own-memory read and the process
-// exit go through this one table, so a test build can replace any entry (to
+// The system calls of the file services (with the wait for a ready handle),
+// the own-memory read and the process exit go through this one table, so a test build can replace any entry (to
 // fail the Nth write, say, or to end a run without ending the process).
 //
 // Outside it, and called directly: the signal set-up of processor_signals.cpp
@@ -8,6 +8,7 @@
 // failures the program could not report anyway), and the _exit that follows
 // a replaced exit entry that returned.
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -23,6 +24,7 @@ struct SystemCalls {
     int (*dupAbove)(int fd, int lowest);  // fcntl(F_DUPFD)
     ssize_t (*readOwnMemory)(void* local, const void* address, size_t count);  // process_vm_readv on this process
     void (*exit)(int code);               // _exit; if a replacement returns, the process ends all the same
+    int (*poll)(struct pollfd* handles, nfds_t count, int timeout);
 };
 
 extern SystemCalls systemCalls;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/student_table.h"
+#include "support/short_text_string.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(StoreRecord, KeepsTheFirst20BytesOfTheName)
     table.fillIndex = 3;
     storeRecord(table, view("A name that is longer than twenty"), -25536, 2.5);
     const StudentRecord& r = table.slot(3);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.lastName.bytes), r.lastName.length), "A name that is longe");
+    EXPECT_EQ(textOf(r.lastName), "A name that is longe");
     EXPECT_EQ(r.age, -25536);
     EXPECT_EQ(r.gpa, 2.5);
 }

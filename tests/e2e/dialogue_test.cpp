@@ -9,6 +9,7 @@
 #include "support/program_run.h"
 #include "support/symbols.h"
 #include "support/temp_dir.h"
+#include "support/text_difference.h"
 
 namespace {
 
@@ -27,50 +28,55 @@ protected:
     }
 };
 
-TEST_F(Dialogue, AnEmptyInputFileGivesTheBannerAndTheClosingLine)
+// Runs that end normally after the dialogue, with no record read: the
+// console shows the dialogue and the closing line, and a named output file is
+// created, or emptied when it exists.
+struct QuietRun {
+    const char* what;
+    const char* inputFile;  // created with inputBytes; nullptr: none
+    std::string inputBytes;
+    std::string typed;
+    std::string inputName;  // the names as the dialogue echoes them
+    std::string outputName;
+    bool outputFileExists;  // before the run, with an old listing
+};
+
+class QuietRuns : public Dialogue, public ::testing::WithParamInterface<QuietRun> {};
+
+TEST_P(QuietRuns, ShowTheDialogueAndTheClosingLine)
 {
-    writeFile(dir.file("in.txt"), "");
-    RunResult result = run("in.txt\nout.txt\n");
+    const QuietRun& c = GetParam();
+    if (c.inputFile != nullptr) writeFile(dir.file(c.inputFile), c.inputBytes);
+    if (c.outputFileExists) writeFile(dir.file(c.outputName), "old listing");
+    RunResult result = run(c.typed);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes("in.txt", "out.txt") + endLine);
-    ASSERT_TRUE(fileExists(dir.file("out.txt")));
-    EXPECT_EQ(readFile(dir.file("out.txt")), "");
+    EXPECT_EQ(result.standardOutput, dialogueOverPipes(c.inputName, c.outputName) + endLine);
+    if (!c.outputName.empty()) {
+        ASSERT_TRUE(fileExists(dir.file(c.outputName)));
+        EXPECT_EQ(readFile(dir.file(c.outputName)), "");
+    }
 }
 
-TEST_F(Dialogue, DataThatEndsAtOnceIsLikeAnEmptyFile)
-{
-    writeFile(dir.file("in.txt"), "\x1a" "smith\n20 3.5\n");
-    RunResult result = run("in.txt\nout.txt\n");
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes("in.txt", "out.txt") + endLine);
-}
+const std::string longName(255, 'n');
 
-TEST_F(Dialogue, AnExistingOutputFileIsEmptied)
-{
-    writeFile(dir.file("in.txt"), "");
-    writeFile(dir.file("out.txt"), "old listing");
-    RunResult result = run("in.txt\nout.txt\n");
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(readFile(dir.file("out.txt")), "");
-}
+const QuietRun quietRuns[] = {
+    {"an empty input file", "in.txt", "", "in.txt\nout.txt\n", "in.txt", "out.txt", false},
+    {"an existing output file", "in.txt", "", "in.txt\nout.txt\n", "in.txt", "out.txt", true},
+    {"data that ends at once", "in.txt", "\x1a" "smith\n20 3.5\n", "in.txt\nout.txt\n", "in.txt", "out.txt", false},
+    {"names with blanks used as typed", " in.txt ", "", " in.txt \r\nout file.txt\r\n", " in.txt ", "out file.txt",
+     false},
+    {"a name line over 255 bytes", longName.c_str(), "", longName + std::string(45, 'z') + "\nout.txt\n", longName,
+     "out.txt", false},
+    // The empty input name reads the rest of standard input (nothing), and
+    // the empty output name writes to standard output.
+    {"standard input at its end", nullptr, "", "", "", "", false},
+    // standardInput took the records into its buffer with the names, so the
+    // new stream on the same handle finds no data.
+    {"records already taken in by the dialogue", nullptr, "", "\nout.txt\nsmith\n20 3.5\n", "", "out.txt", true},
+};
 
-TEST_F(Dialogue, NamesAreUsedExactlyAsTypedWithTheirBlanks)
-{
-    writeFile(dir.file(" in.txt "), "");
-    RunResult result = run(" in.txt \r\nout file.txt\r\n");
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes(" in.txt ", "out file.txt") + endLine);
-    EXPECT_TRUE(fileExists(dir.file("out file.txt")));
-}
-
-TEST_F(Dialogue, ANameLineLongerThan255BytesGivesItsFirst255Bytes)
-{
-    std::string name(255, 'n');
-    writeFile(dir.file(name), "");
-    RunResult result = run(name + std::string(45, 'z') + "\nout.txt\n");
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes(name, "out.txt") + endLine);
-}
+INSTANTIATE_TEST_SUITE_P(Table, QuietRuns, ::testing::ValuesIn(quietRuns),
+                         [](const ::testing::TestParamInfo<QuietRun>& info) { return testNameOf(info.param.what); });
 
 TEST_F(Dialogue, BackslashSeparatesFolders)
 {
@@ -79,24 +85,6 @@ TEST_F(Dialogue, BackslashSeparatesFolders)
     RunResult result = run("data\\in.txt\ndata\\out.txt\n");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(fileExists(dir.file("data/out.txt")));
-}
-
-TEST_F(Dialogue, StandardInputAtItsEndGivesEmptyNames)
-{
-    // The empty input name reads the rest of standard input (nothing), and
-    // the empty output name writes to standard output.
-    RunResult result = run("");
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes("", "") + endLine);
-}
-
-TEST_F(Dialogue, AnEmptyInputNameReadsTheRecordsFromStandardInput)
-{
-    RunResult result = run("\nout.txt\nsmith\n20 3.5\n");
-    EXPECT_EQ(result.exitCode, 0);
-    // standardInput took the records into its buffer with the names, so the
-    // new stream on the same handle finds no data.
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes("", "out.txt") + endLine);
 }
 
 // A stop in the driver: the report follows what the console had, and names
@@ -133,40 +121,46 @@ TEST_F(Dialogue, AMissingInputFileLeavesAnExistingOutputFileAlone)
     EXPECT_EQ(readFile(dir.file("out.txt")), "keep me");
 }
 
-TEST_F(Dialogue, AMissingFolderStopsWith3)
+// Opens that fail, each with its number.
+struct FailedOpen {
+    const char* what;
+    void (*prepare)(const TempDir& dir);
+    std::string inputName;
+    std::string outputName;
+    unsigned number;
+};
+
+class FailedOpens : public Dialogue, public ::testing::WithParamInterface<FailedOpen> {};
+
+TEST_P(FailedOpens, StopInTheDriverWithTheirNumber)
 {
-    RunResult result = run("nofolder/in.txt\nout.txt\n");
-    expectDriverStop(result, 3, dialogueOverPipes("nofolder/in.txt", "out.txt"));
+    const FailedOpen& c = GetParam();
+    c.prepare(dir);
+    RunResult result = run(c.inputName + "\n" + c.outputName + "\n");
+    expectDriverStop(result, c.number, dialogueOverPipes(c.inputName, c.outputName));
 }
 
-TEST_F(Dialogue, AnInputFileThatIsAFolderStopsWith5)
-{
-    mkdir(dir.file("folder").c_str(), 0755);
-    RunResult result = run("folder\nout.txt\n");
-    expectDriverStop(result, 5, dialogueOverPipes("folder", "out.txt"));
-}
+void makeInputFile(const TempDir& dir) { writeFile(dir.file("in.txt"), ""); }
+void makeFolder(const TempDir& dir) { mkdir(dir.file("folder").c_str(), 0755); }
 
-TEST_F(Dialogue, AnOutputPathInAMissingFolderStopsWith3)
-{
-    writeFile(dir.file("in.txt"), "");
-    RunResult result = run("in.txt\nnofolder/out.txt\n");
-    expectDriverStop(result, 3, dialogueOverPipes("in.txt", "nofolder/out.txt"));
-}
+const FailedOpen failedOpens[] = {
+    {"missing folder on the input path", [](const TempDir&) {}, "nofolder/in.txt", "out.txt", 3},
+    {"input file that is a folder", makeFolder, "folder", "out.txt", 5},
+    {"missing folder on the output path", makeInputFile, "in.txt", "nofolder/out.txt", 3},
+    {"output file that is a folder",
+     [](const TempDir& dir) {
+         makeInputFile(dir);
+         makeFolder(dir);
+     },
+     "in.txt", "folder", 5},
+    // An error number above 255 is reported in full and exits with its low
+    // bits: a link to itself cannot be resolved.
+    {"link loop", [](const TempDir& dir) { symlink("loop.txt", dir.file("loop.txt").c_str()); }, "loop.txt", "out.txt",
+     1921},
+};
 
-TEST_F(Dialogue, AnOutputPathThatIsAFolderStopsWith5)
-{
-    writeFile(dir.file("in.txt"), "");
-    mkdir(dir.file("folder").c_str(), 0755);
-    RunResult result = run("in.txt\nfolder\n");
-    expectDriverStop(result, 5, dialogueOverPipes("in.txt", "folder"));
-}
-
-TEST_F(Dialogue, AnErrorNumberAbove255IsReportedInFullAndExitsWithItsLowBits)
-{
-    symlink("loop.txt", dir.file("loop.txt").c_str());  // a link to itself cannot be resolved
-    RunResult result = run("loop.txt\nout.txt\n");
-    expectDriverStop(result, 1921, dialogueOverPipes("loop.txt", "out.txt"));
-}
+INSTANTIATE_TEST_SUITE_P(Table, FailedOpens, ::testing::ValuesIn(failedOpens),
+                         [](const ::testing::TestParamInfo<FailedOpen>& info) { return testNameOf(info.param.what); });
 
 class SameFileForBoth : public Dialogue, public ::testing::WithParamInterface<const char*> {};
 

@@ -1,8 +1,9 @@
-// Faults injected into the system calls of a run: the Nth open, read, write
-// or close fails (once, or from then on), for every N until no fault fires.
-// Every run must give either the clean run's output or the stop with the
-// right number and exit code; interrupted calls, short writes and failing
-// closes must not show at all; the output file keeps every listing block
+// Faults injected into the system calls of a run: the Nth open, read, write,
+// close, fstat or ftruncate fails (once, or from then on), for every N until
+// no fault fires. Every run must give either the clean run's output or the
+// stop with the right number and exit code; interrupted calls, calls on a
+// handle that is not ready, short writes and failing closes must not show at
+// all; the output file keeps every listing block
 // written before the fault, unless the fault struck the output file's own
 // writes, and then it holds a beginning of the clean output file with no gap.
 
@@ -14,6 +15,7 @@
 
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+#include "support/text_difference.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ std::vector<FaultCase> faultCases()
                 if (e == "EINTR" && fromThenOn) continue;  // a call interrupted for ever never ends
                 cases.push_back({call, e, fromThenOn});
             }
+    // A handle that is not ready is waited for (a handle never ready would
+    // wait for ever); the calls of an open are run again when interrupted;
+    // an open without memory stops with 8.
+    cases.push_back({"read", "EAGAIN", false});
+    cases.push_back({"write", "EAGAIN", false});
+    cases.push_back({"fstat", "EINTR", false});
+    cases.push_back({"ftruncate", "EINTR", false});
+    cases.push_back({"open", "ENOMEM", false});
+    cases.push_back({"open", "ENOMEM", true});
     return cases;
 }
 
@@ -52,6 +63,7 @@ unsigned numberOf(const std::string& error)
     if (error == "ENOSPC") return 112;
     if (error == "EIO") return 162;
     if (error == "EACCES") return 5;
+    if (error == "ENOMEM") return 8;
     return 4;  // EMFILE
 }
 
@@ -116,8 +128,8 @@ protected:
     void expectClean(const Run& r, const Run& clean)
     {
         EXPECT_EQ(r.result.exitCode, 0);
-        EXPECT_EQ(r.result.standardOutput, clean.result.standardOutput);
-        EXPECT_EQ(r.outputFile, clean.outputFile);
+        EXPECT_TRUE(sameLines(clean.result.standardOutput, r.result.standardOutput));
+        EXPECT_TRUE(sameLines(clean.outputFile, r.outputFile));
     }
 
     // The report ends the console, carries the number, and what stands before
@@ -126,7 +138,8 @@ protected:
     {
         EXPECT_EQ(r.result.exitCode, static_cast<int>(number % 256));
         StopReport report;
-        ASSERT_TRUE(parseStopReport(r.result.standardOutput, report)) << r.result.standardOutput;
+        ASSERT_TRUE(parseStopReport(r.result.standardOutput, report)) << "no report at the end:\n"
+                                                                      << lastLines(r.result.standardOutput);
         EXPECT_EQ(report.number, number);
         EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore));
         // Every block listed on the console went to the output file first.
@@ -151,7 +164,7 @@ protected:
     void check(const Run& r, const Run& clean)
     {
         const FaultCase& c = GetParam();
-        bool invisible = c.error == "EINTR" || c.error == "short" || c.call == "close";
+        bool invisible = c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "close";
         if (invisible) return expectClean(r, clean);
         EXPECT_EQ(r.result.signal, 0);
         std::string target = r.fault.substr(r.fault.find(' ') + 1);
@@ -212,6 +225,10 @@ TEST_P(FaultInjection, EveryNthCallGivesTheCleanOutputOrTheRightStop)
     EXPECT_GT(faults, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FaultInjection, ::testing::ValuesIn(faultCases()));
+INSTANTIATE_TEST_SUITE_P(Table, FaultInjection, ::testing::ValuesIn(faultCases()),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                             const FaultCase& c = info.param;
+                             return testNameOf(c.call + " " + c.error + (c.fromThenOn ? " from then on" : " once"));
+                         });
 
 }  // namespace

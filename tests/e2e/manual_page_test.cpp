@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string manualPage = STUDENT_RECORDS_SOURCE_DIR "/doc/student-records.1";
+const std::string manualPage = STUDENT_RECORDS_MANUAL_PAGE;
 const std::string readme = STUDENT_RECORDS_SOURCE_DIR "/README.md";
 
 std::set<std::string> numbersIn(const std::string& text)

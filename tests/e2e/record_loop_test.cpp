@@ -8,6 +8,7 @@
 
 #include "support/example_data.h"
 #include "support/input_file_test.h"
+#include "support/text_difference.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ protected:
         RunResult result = runWith(inputBytes);
         Expected expected = expectedFor(students, "in.txt");
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.standardOutput, dialogueOverPipes("in.txt", "out.txt") + expected.console + endLine);
-        EXPECT_EQ(outputFile(), expected.outputFile);
+        EXPECT_TRUE(sameLines(dialogueOverPipes("in.txt", "out.txt") + expected.console + endLine, result.standardOutput));
+        EXPECT_TRUE(sameLines(expected.outputFile, outputFile()));
     }
 
     // A stop in the loop: the console up to the stop, the report with one
@@ -77,11 +78,12 @@ protected:
         Expected expected = expectedFor(before, "in.txt");
         EXPECT_EQ(result.exitCode, static_cast<int>(number));
         StopReport report;
-        ASSERT_TRUE(parseStopReport(result.standardOutput, report)) << result.standardOutput;
+        ASSERT_TRUE(parseStopReport(result.standardOutput, report)) << "no report at the end:\n"
+                                                                    << lastLines(result.standardOutput);
         EXPECT_EQ(report.number, number);
         EXPECT_EQ(report.callerCount, 1);
-        EXPECT_EQ(report.textBefore, dialogueOverPipes("in.txt", "out.txt") + expected.console);
-        EXPECT_EQ(outputFile(), expected.outputFile);
+        EXPECT_TRUE(sameLines(dialogueOverPipes("in.txt", "out.txt") + expected.console, report.textBefore));
+        EXPECT_TRUE(sameLines(expected.outputFile, outputFile()));
     }
 };
 
@@ -89,8 +91,9 @@ TEST_F(RecordLoop, TheExampleByteForByte)
 {
     RunResult result = runWith(exampleInput);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") + endLine);
-    EXPECT_EQ(outputFile(), exampleOutputFile);
+    EXPECT_TRUE(sameLines(dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") + endLine,
+                          result.standardOutput));
+    EXPECT_TRUE(sameLines(exampleOutputFile, outputFile()));
 }
 
 TEST_F(RecordLoop, NamesAreCapitalizedOnlyInTheirFirstLetterAndCutTo20InTheTable)
@@ -203,7 +206,8 @@ const BadRecord badRecords[] = {
     {"age beyond 32 bits", "smith\n2147483648 3.5\n", 106},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, BadLastRecord, ::testing::ValuesIn(badRecords));
+INSTANTIATE_TEST_SUITE_P(Table, BadLastRecord, ::testing::ValuesIn(badRecords),
+                         [](const ::testing::TestParamInfo<BadRecord>& info) { return testNameOf(info.param.what); });
 
 TEST_F(RecordLoop, ANameLineOver255BytesLeavesItsRestForTheAge)
 {

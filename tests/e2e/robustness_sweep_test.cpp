@@ -19,6 +19,7 @@
 
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+#include "support/text_difference.h"
 
 namespace {
 
@@ -203,7 +204,8 @@ TEST_P(RobustnessSweep, EveryRunEndsWithADocumentedCodeAndTheInputUnchanged)
             EXPECT_EQ(result.standardOutput.substr(result.standardOutput.size() - end.size()), end);
         } else {
             StopReport report;
-            ASSERT_TRUE(parseStopReport(result.standardOutput, report)) << result.standardOutput;
+            ASSERT_TRUE(parseStopReport(result.standardOutput, report)) << "no report at the end:\n"
+                                                                        << lastLines(result.standardOutput);
             int code = static_cast<int>(report.number % 256);
             EXPECT_EQ(code == 0 ? 255 : code, result.exitCode);
         }
@@ -220,6 +222,7 @@ const SweepKind kinds[] = {
     {"integer prefixes", integerPrefixes, 5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RobustnessSweep, ::testing::ValuesIn(kinds));
+INSTANTIATE_TEST_SUITE_P(Kinds, RobustnessSweep, ::testing::ValuesIn(kinds),
+                         [](const ::testing::TestParamInfo<SweepKind>& info) { return testNameOf(info.param.what); });
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 FaultPlan plan;
-int counts[4] = {};
+int counts[6] = {};
 bool logged = false;
 
 // What each descriptor was opened as, for the log.
@@ -40,6 +40,8 @@ const char* callName(FaultedCall call)
     case FaultedCall::read: return "read";
     case FaultedCall::write: return "write";
     case FaultedCall::close: return "close";
+    case FaultedCall::fstat: return "fstat";
+    case FaultedCall::ftruncate: return "ftruncate";
     }
     return "?";
 }
@@ -121,18 +123,38 @@ int faultyClose(int fd)
     return strike ? failWith(plan.errnoValue) : result;
 }
 
+int faultyFstat(int fd, struct stat* status)
+{
+    if (strikes(FaultedCall::fstat)) {
+        logFault(FaultedCall::fstat, nameOf(fd));
+        return failWith(plan.errnoValue);
+    }
+    return realSystemCalls.fstat(fd, status);
+}
+
+int faultyFtruncate(int fd, off_t length)
+{
+    if (strikes(FaultedCall::ftruncate)) {
+        logFault(FaultedCall::ftruncate, nameOf(fd));
+        return failWith(plan.errnoValue);
+    }
+    return realSystemCalls.ftruncate(fd, length);
+}
+
 struct NamedErrno {
     const char* name;
     int value;
 };
 
 constexpr NamedErrno errnoNames[] = {
-    {"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EINTR", EINTR}, {"EACCES", EACCES}, {"EMFILE", EMFILE}, {"short", 0},
+    {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EINTR", EINTR},   {"EAGAIN", EAGAIN},
+    {"EACCES", EACCES}, {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"short", 0},
 };
 
 bool callFromName(const char* name, FaultedCall& call)
 {
-    for (FaultedCall c : {FaultedCall::open, FaultedCall::read, FaultedCall::write, FaultedCall::close})
+    for (FaultedCall c : {FaultedCall::open, FaultedCall::read, FaultedCall::write, FaultedCall::close,
+                          FaultedCall::fstat, FaultedCall::ftruncate})
         if (std::strcmp(name, callName(c)) == 0) {
             call = c;
             return true;
@@ -172,4 +194,6 @@ void installFaultInjector(const FaultPlan& newPlan)
     systemCalls.read = faultyRead;
     systemCalls.write = faultyWrite;
     systemCalls.close = faultyClose;
+    systemCalls.fstat = faultyFstat;
+    systemCalls.ftruncate = faultyFtruncate;
 }

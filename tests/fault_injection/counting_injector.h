@@ -1,13 +1,13 @@
 #pragma once
 // A counting fault injector for the platform's system call table: it fails
-// the Nth open, read, write or close of the process, once or from then on,
-// with an error number or (for a write) by handing over only part of the
-// bytes. The first fault it makes is written to a log file, naming the call
+// the Nth open, read, write, close, fstat or ftruncate of the process, once or
+// from then on, with an error number or (for a write) by handing over only
+// part of the bytes. The first fault it makes is written to a log file, naming the call
 // and the file it struck, so that a test knows whether a fault fired at all.
 
 #include <string>
 
-enum class FaultedCall { open, read, write, close };
+enum class FaultedCall { open, read, write, close, fstat, ftruncate };
 
 struct FaultPlan {
     FaultedCall call = FaultedCall::write;
@@ -17,9 +17,10 @@ struct FaultPlan {
     std::string logPath;
 };
 
-// Reads the plan from STUDENT_RECORDS_FAULT_CALL (open, read, write, close),
-// STUDENT_RECORDS_FAULT_NTH, STUDENT_RECORDS_FAULT_ERROR (ENOSPC, EIO, EINTR,
-// EACCES, EMFILE or short), STUDENT_RECORDS_FAULT_FROM_THEN_ON (1 or absent)
+// Reads the plan from STUDENT_RECORDS_FAULT_CALL (open, read, write, close,
+// fstat, ftruncate), STUDENT_RECORDS_FAULT_NTH, STUDENT_RECORDS_FAULT_ERROR
+// (ENOSPC, EIO, EINTR, EAGAIN, EACCES, EMFILE, ENOMEM or short),
+// STUDENT_RECORDS_FAULT_FROM_THEN_ON (1 or absent)
 // and STUDENT_RECORDS_FAULT_LOG. False when no plan is set.
 bool faultPlanFromEnvironment(FaultPlan& plan);
 

@@ -6,11 +6,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/posix/system_calls.h"
 #include "runtime/run_time_stop.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "textio/pending_io_error.h"
 #include "textio/standard_streams.h"
+#include "textio/stream_buffer.h"
+#include "textio/stream_lifecycle.h"
 
 namespace {
 
@@ -62,6 +65,44 @@ TEST(NormalEnd, WritesNoReportAndExitsWithZero)
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(readFile(console), "done\r\n");
+}
+
+// A stop that strikes right after a write-out has handed its bytes over (a
+// processor exception there, say) must not hand the same bytes over again
+// when it writes out the open file streams.
+TextStream listing;
+bool stopped = false;
+
+ssize_t writeThenStop(int fd, const void* bytes, size_t count)
+{
+    ssize_t written = realSystemCalls.write(fd, bytes, count);
+    if (fd == listing.handle && !stopped) {
+        stopped = true;
+        stopWithError(216, 0x401234, CallFrame{0, 0, 0});
+    }
+    return written;
+}
+
+TEST(StopAfterAWriteOut, HandsNoPieceOverTwice)
+{
+    TempDir dir;
+    std::string console = dir.file("console.txt");
+    std::string file = dir.file("out.txt");
+    std::string text(300, 'x');
+    for (size_t i = 0; i < text.size(); i++) text[i] = static_cast<char>('a' + i % 26);
+    int code = runInChild([&]() -> int {
+        startOnConsoleFile(console);
+        listing = TextStream{};
+        bindName(listing, ByteView{reinterpret_cast<const std::uint8_t*>(file.data()), static_cast<int>(file.size())});
+        openForWriting(listing);
+        if (pendingIoError != 0) return 98;
+        systemCalls.write = writeThenStop;
+        putBytes(listing, reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<std::int32_t>(text.size()));
+        return 99;
+    });
+    EXPECT_EQ(code, 216);
+    EXPECT_EQ(readFile(file), text.substr(0, 256));
+    EXPECT_EQ(readFile(console), "Runtime error 216 at $00401234\r\n  $00401234\r\n\r\n");
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 
 #include "platform/caller_walk.h"
 #include "runtime/stop_report.h"
+#include "support/program_run.h"
+#include "support/short_text_string.h"
 #include "support/stream_fixture.h"
 
 namespace {
-
-std::string textOf(ByteView v) { return std::string(reinterpret_cast<const char*>(v.bytes), v.length); }
 
 TEST(HexText8, GivesEightUpperCaseDigitsWithLeadingZeros)
 {
@@ -142,6 +142,22 @@ TEST_F(CallerChain, ACharacterDeviceGetsAtMost9Lines)
     close(slave);
     close(master);
     closeStream(out);
+}
+
+// The tests' own reader of reports takes a caller chain of any length (a
+// report on a file may carry up to 257 caller lines, a broken walk more).
+TEST(ReportReader, TakesALongCallerChainWhole)
+{
+    std::string report = "Runtime error 202 at $00401000\r\n  $00401000\r\n";
+    for (int k = 0; k < 400; k++) report += textOf(codeAddressText(0x402000 + k).view()) + "\r\n";
+    report += "\r\n";
+    StopReport parsed;
+    ASSERT_TRUE(parseStopReport("before" + report, parsed));
+    EXPECT_EQ(parsed.number, 202u);
+    EXPECT_EQ(parsed.textBefore, "before");
+    ASSERT_EQ(parsed.callerCount, 400);
+    EXPECT_EQ(parsed.callerAddresses.front(), "00402000");
+    EXPECT_EQ(parsed.callerAddresses.back(), "0040218F");
 }
 
 }  // namespace

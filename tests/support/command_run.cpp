@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-CommandResult runCommand(const std::vector<std::string>& arguments)
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::string& standardInputPath)
 {
     if (arguments.empty()) throw std::invalid_argument("runCommand: no program");
     std::vector<char*> argv;
@@ -21,8 +21,9 @@ CommandResult runCommand(const std::vector<std::string>& arguments)
     pid_t child = fork();
     if (child < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     if (child == 0) {
-        int nothing = open("/dev/null", O_RDONLY);
-        if (nothing >= 0) dup2(nothing, 0);
+        int input = open(standardInputPath.empty() ? "/dev/null" : standardInputPath.c_str(), O_RDONLY);
+        if (input < 0) _exit(126);
+        dup2(input, 0);
         dup2(output[1], 1);
         dup2(error[1], 2);
         execvp(argv[0], argv.data());

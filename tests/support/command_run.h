@@ -1,6 +1,7 @@
 #pragma once
-// Runs a tool of the build machine (groff, cmake) with its arguments, found
-// through PATH, with standard input closed, and collects what it wrote.
+// Runs a tool of the build machine (groff, cmake) or a script with its
+// arguments, found through PATH, with standard input on /dev/null or on a
+// file, and collects what it wrote.
 
 #include <string>
 #include <vector>
@@ -11,4 +12,5 @@ struct CommandResult {
     int exitCode = -1;  // -1 when it ended by a signal; 127 when it could not be started
 };
 
-CommandResult runCommand(const std::vector<std::string>& arguments);
+// standardInputPath: the file read as standard input; empty for /dev/null.
+CommandResult runCommand(const std::vector<std::string>& arguments, const std::string& standardInputPath = "");

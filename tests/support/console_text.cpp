@@ -36,15 +36,15 @@ bool parseStopReport(const std::string& console, StopReport& report)
     if (start == std::string::npos) return false;
     report.textBefore = console.substr(0, start);
     std::string rest = console.substr(start);
-    std::string lines[310];
-    int count = 0;
+    std::vector<std::string> lines;
     size_t from = 0;
-    while (from < rest.size() && count < 310) {
+    while (from < rest.size()) {
         size_t end = rest.find("\r\n", from);
         if (end == std::string::npos) return false;  // every report line ends in CR LF
-        lines[count++] = rest.substr(from, end - from);
+        lines.push_back(rest.substr(from, end - from));
         from = end + 2;
     }
+    int count = static_cast<int>(lines.size());
     if (count < 3 || !lines[count - 1].empty()) return false;
     const std::string& first = lines[0];
     size_t at = first.find(" at $");
@@ -56,8 +56,12 @@ bool parseStopReport(const std::string& console, StopReport& report)
     report.errorAddress = first.substr(at + 5);
     if (!isHex8(report.errorAddress)) return false;
     if (!takeAddressLine(lines[1], report.repeatedAddress)) return false;
-    report.callerCount = 0;
-    for (int i = 2; i < count - 1; i++)
-        if (!takeAddressLine(lines[i], report.callerAddresses[report.callerCount++])) return false;
+    report.callerAddresses.clear();
+    for (int i = 2; i < count - 1; i++) {
+        std::string address;
+        if (!takeAddressLine(lines[i], address)) return false;
+        report.callerAddresses.push_back(address);
+    }
+    report.callerCount = static_cast<int>(report.callerAddresses.size());
     return true;
 }

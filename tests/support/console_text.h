@@ -3,6 +3,7 @@
 // and the stop report at the end.
 
 #include <string>
+#include <vector>
 
 // The console text of the dialogue up to the empty line after the file names,
 // as it looks when standard input is not a terminal (nothing echoes the names).
@@ -14,8 +15,8 @@ struct StopReport {
     unsigned number = 0;
     std::string errorAddress;             // eight hex digits
     std::string repeatedAddress;          // from the second line
-    std::string callerAddresses[300];
-    int callerCount = 0;
+    std::vector<std::string> callerAddresses;  // innermost first, as long as the chain is
+    int callerCount = 0;                       // callerAddresses.size()
     std::string textBefore;               // everything before "Runtime error "
 };
 bool parseStopReport(const std::string& console, StopReport& report);

@@ -8,6 +8,7 @@
 
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+#include "support/text_difference.h"
 
 inline const std::string exampleFolder = STUDENT_RECORDS_SOURCE_DIR "/examples/";
 
@@ -21,6 +22,6 @@ inline void expectExampleRun(const std::string& programPath = "")
     options.standardInput = "students.txt\nstudents.out\n";
     RunResult result = runProgram(options);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, readFile(exampleFolder + "students.console"));
-    EXPECT_EQ(readFile(work.file("students.out")), readFile(exampleFolder + "students.out"));
+    EXPECT_TRUE(sameLines(readFile(exampleFolder + "students.console"), result.standardOutput));
+    EXPECT_TRUE(sameLines(readFile(exampleFolder + "students.out"), readFile(work.file("students.out"))));
 }

@@ -16,7 +16,7 @@ void checked(int result, const char* what)
     if (result < 0) throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
 
-[[noreturn]] void execProgram(const RunOptions& options, int inputRead, int outputWrite)
+[[noreturn]] void execProgram(const RunOptions& options, char* const* argv, int inputRead, int outputWrite)
 {
     signal(SIGPIPE, SIG_DFL);
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(120);
@@ -46,7 +46,7 @@ void checked(int result, const char* what)
     for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
     if (options.hangGuardSeconds > 0) alarm(static_cast<unsigned>(options.hangGuardSeconds));
     const char* program = options.programPath.empty() ? STUDENT_RECORDS_PROGRAM : options.programPath.c_str();
-    execl(program, "student-records", static_cast<char*>(nullptr));
+    execv(program, argv);
     _exit(123);
 }
 
@@ -83,12 +83,19 @@ std::string collectOutput(int fd, const RunOptions& options)
 
 RunResult runProgram(const RunOptions& options)
 {
+    std::vector<char*> argv = {const_cast<char*>("student-records")};
+    for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     int input[2], output[2];
     checked(pipe2(input, O_CLOEXEC), "pipe");
     checked(pipe2(output, O_CLOEXEC), "pipe");
+    // A reader that takes nothing is gone before the program starts: were it
+    // closed only after the start, the program could fill the pipe first.
+    bool readerGone = options.closeReaderAfter && options.readerBytes == 0;
+    if (readerGone) close(output[0]);
     pid_t child = fork();
     checked(child, "fork");
-    if (child == 0) execProgram(options, input[0], output[1]);
+    if (child == 0) execProgram(options, argv.data(), input[0], output[1]);
     close(input[0]);
     close(output[1]);
     // Input fits the pipe in every test, so feeding first cannot deadlock.
@@ -96,8 +103,10 @@ RunResult runProgram(const RunOptions& options)
     feedInput(input[1], options.standardInput);
     close(input[1]);
     RunResult result;
-    result.standardOutput = collectOutput(output[0], options);
-    close(output[0]);
+    if (!readerGone) {
+        result.standardOutput = collectOutput(output[0], options);
+        close(output[0]);
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

@@ -17,6 +17,7 @@ struct RunOptions {
     int openFileLimit = 0;             // non-zero: RLIMIT_NOFILE for the program
     long fileSizeLimit = 0;            // non-zero: RLIMIT_FSIZE for the program
     std::string programPath;           // empty: the built program; else the program to run (an installed copy)
+    std::vector<std::string> arguments;    // command-line arguments after the program's name
     std::vector<std::string> environment;  // "NAME=value" entries added for the program
     int hangGuardSeconds = 0;          // non-zero: SIGALRM ends a program that runs this long
 };

@@ -8,11 +8,22 @@
 #include "support/temp_dir.h"
 #include "textio/pending_io_error.h"
 #include "textio/standard_streams.h"
+#include "textio/stream_lifecycle.h"
 #include "textio/text_stream.h"
 
 inline ByteView bytesOf(const std::string& text)
 {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())};
+}
+
+// A stream open for reading on a handle the test opened itself, with its
+// buffer empty.
+inline TextStream readingStreamOn(PlatformHandle handle)
+{
+    TextStream stream{};
+    stream.state = StreamState::reading;
+    stream.handle = handle;
+    return stream;
 }
 
 class StreamTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -42,7 +43,8 @@ void rawOutput(int fd)
 
 }  // namespace
 
-TerminalResult runOnTerminal(const std::string& workingDirectory, const std::vector<TerminalStep>& steps)
+TerminalResult runOnTerminal(const std::string& workingDirectory, const std::vector<TerminalStep>& steps,
+                             bool nonBlockingInput)
 {
     TerminalResult result;
     int master = -1;
@@ -50,6 +52,7 @@ TerminalResult runOnTerminal(const std::string& workingDirectory, const std::vec
     if (child < 0) return result;
     if (child == 0) {
         rawOutput(0);
+        if (nonBlockingInput) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
         if (chdir(workingDirectory.c_str()) != 0) _exit(120);
         execl(STUDENT_RECORDS_PROGRAM, "student-records", static_cast<char*>(nullptr));
         _exit(123);
@@ -61,6 +64,10 @@ TerminalResult runOnTerminal(const std::string& workingDirectory, const std::vec
             if (!readSome(master, result.screen, result.timedOut)) break;
         if (found == std::string::npos) break;
         searchFrom = found + step.waitFor.size();
+        if (step.signal != 0) {
+            kill(child, step.signal);
+            continue;
+        }
         if (write(master, step.type.data(), step.type.size()) < 0) break;
     }
     while (!result.timedOut && readSome(master, result.screen, result.timedOut)) {

@@ -9,6 +9,7 @@
 struct TerminalStep {
     std::string waitFor;  // typed only once this text has appeared on the screen
     std::string type;
+    int signal = 0;       // non-zero: this signal is sent to the program instead
 };
 
 struct TerminalResult {
@@ -18,4 +19,7 @@ struct TerminalResult {
     bool timedOut = false;  // a text waited for never appeared
 };
 
-TerminalResult runOnTerminal(const std::string& workingDirectory, const std::vector<TerminalStep>& steps);
+// nonBlockingInput: the program starts with its terminal set non-blocking, as
+// some shells and process managers leave it.
+TerminalResult runOnTerminal(const std::string& workingDirectory, const std::vector<TerminalStep>& steps,
+                             bool nonBlockingInput = false);

@@ -59,5 +59,6 @@ private:
 // A handle on the null device, open for writing only: reading from it fails.
 PlatformHandle openWriteOnlyNullDevice();
 
-// The platform's error number for a read from a handle open for writing only.
+// The platform's error number for a read from a handle open for writing only
+// (below 19, so the streams store it as it is).
 extern const std::uint32_t readFromWriteOnlyError;

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "runtime/floating_point.h"
 #include "support/x87_state.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST(ExtendedRounding, CutsTowardZeroUnderTheDefaultWord)
 // overflow; none of the cases may raise them.
 TEST(ExtendedRounding, CutsTowardZeroUnderTheProgramWord)
 {
-    expectTableUnder(0x1332, true);
+    expectTableUnder(defaultX87ControlWord, true);
 }
 
 // Rounding up and rounding down in the caller's word must not leak into the
@@ -141,7 +142,8 @@ TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
     std::mt19937_64 random(63);
     int failures = 0;
     int small = 0;
-    for (std::uint16_t callerWord : {0x037F, 0x1332, 0x0B7F, 0x077F, 0x027F}) {
+    const std::uint16_t callerWords[] = {0x037F, defaultX87ControlWord, 0x0B7F, 0x077F, 0x027F};
+    for (std::uint16_t callerWord : callerWords) {
         for (int i = 0; i < 400000; i++) {
             long double v = randomExtended(random);
             loadControlWord(callerWord);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,11 +12,12 @@
 
 #include "platform/file_open.h"
 #include "platform/handle_info.h"
-#include "support/temp_dir.h"
+#include "support/stream_fixture.h"
 #include "support/test_handles.h"
-#include "textio/pending_io_error.h"
-#include "textio/text_stream.h"
 #include "support/x87_state.h"
+#include "textio/pending_io_error.h"
+#include "textio/stream_buffer.h"
+#include "textio/text_stream.h"
 
 namespace {
 
@@ -33,15 +33,6 @@ protected:
         pendingIoError = 0;
     }
 
-    TextStream& streamOn(PlatformHandle readable)
-    {
-        stream = TextStream{};
-        stream.state = StreamState::reading;
-        stream.handle = readable;
-        stream.position = stream.fillLevel = 0;
-        return stream;
-    }
-
     TextStream& streamOver(const std::string& bytes)
     {
         if (handle != noHandle) closeHandle(handle);
@@ -50,7 +41,8 @@ protected:
         OpenResult opened = openExistingForReading(path.c_str());
         EXPECT_NE(opened.handle, noHandle);
         handle = opened.handle;
-        return streamOn(handle);
+        stream = readingStreamOn(handle);
+        return stream;
     }
 
     // The next unread byte, or -1 when the data has ended.
@@ -93,11 +85,11 @@ TEST_P(FieldReaderEndOfData, RealFieldReadsPositiveZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldReaderEndOfData,
-    testing::Values(EndOfDataCase{"nothing left", "", 0, ioMalformedField},
-                    EndOfDataCase{"byte 26 next", "\x1a" "12", 0, ioMalformedField},
+    testing::Values(EndOfDataCase{"nothing left", "", 0, invalidNumberError},
+                    EndOfDataCase{"byte 26 next", "\x1a" "12", 0, invalidNumberError},
                     EndOfDataCase{"only a line end", "\r\n", 0, 0},
                     EndOfDataCase{"blanks, tabs and empty lines", " \t\r\n\r\n  ", 0, 0},
-                    EndOfDataCase{"blanks then byte 26", "  \r\n\x1a" "12", 0, ioMalformedField}));
+                    EndOfDataCase{"blanks then byte 26", "  \r\n\x1a" "12", 0, invalidNumberError}));
 
 TEST_F(FieldReaderTest, ByteTwentySixStaysUnreadAtTheEnd)
 {
@@ -105,7 +97,7 @@ TEST_F(FieldReaderTest, ByteTwentySixStaysUnreadAtTheEnd)
     EXPECT_EQ(readIntegerField(s), 0);
     EXPECT_EQ(nextUnreadByte(), 26);
     EXPECT_EQ(readRealField(s), 0.0L);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), 26);
 }
 
@@ -124,7 +116,7 @@ TEST_F(FieldReaderTest, ControlBytesSeparateFields)
     EXPECT_EQ(nextUnreadByte(), 0x0b);
     // Byte 127 is above 32: it belongs to the field and makes it malformed.
     EXPECT_EQ(readRealField(s), 0.0L);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), ' ');
 }
 
@@ -132,7 +124,7 @@ TEST_F(FieldReaderTest, ConsecutiveFieldsAcrossLines)
 {
     TextStream& s = streamOver("Smith\r\n  19  3.75\r\n$1F\n-2.5e1\n");
     EXPECT_EQ(readIntegerField(s), 0);  // "Smith" is no integer
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 19);
     EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(3.75L));
@@ -148,7 +140,7 @@ TEST_F(FieldReaderTest, LongRunKeepsItsFirst255BytesAndLeavesTheRest)
     std::string run = std::string(255, '9') + "7" + std::string(44, '0') + "\r\n";
     TextStream& s = streamOver(run);
     EXPECT_EQ(readIntegerField(s), 0);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), '7');
 
     pendingIoError = 0;
@@ -206,10 +198,10 @@ TEST_F(FieldReaderTest, MalformedFieldIsConsumed)
 {
     TextStream& s = streamOver("3.5" "\xa0" " 12.5 8");
     EXPECT_EQ(readRealField(s), 0.0L);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 0);  // 12.5 is no integer
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 8);
 }
@@ -253,9 +245,9 @@ TEST_P(FieldReaderNotReading, RealFieldStoresTheStreamCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldReaderNotReading,
-                         testing::Values(ClosedStateCase{StreamState::writing, ioNotOpenForReading},
-                                         ClosedStateCase{StreamState::closed, ioNotOpen},
-                                         ClosedStateCase{StreamState::unbound, ioNotOpen}));
+                         testing::Values(ClosedStateCase{StreamState::writing, notOpenForReadingError},
+                                         ClosedStateCase{StreamState::closed, streamNotOpenError},
+                                         ClosedStateCase{StreamState::unbound, streamNotOpenError}));
 
 // A refill that fails reads as the end of the data; its code stays for an
 // integer field, and a real field's 106 is stored over it.
@@ -264,7 +256,7 @@ protected:
     void SetUp() override
     {
         FieldReaderTest::SetUp();
-        streamOn(pipe.writeEnd());  // the writing end cannot be read
+        stream = readingStreamOn(pipe.writeEnd());  // the writing end cannot be read
     }
 
     TestPipe pipe;
@@ -273,14 +265,13 @@ protected:
 TEST_F(FieldReaderFailedRefill, IntegerFieldKeepsTheRefillCode)
 {
     EXPECT_EQ(readIntegerField(stream), 0);
-    EXPECT_NE(pendingIoError, 0);
-    EXPECT_NE(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, readFromWriteOnlyError);
 }
 
 TEST_F(FieldReaderFailedRefill, RealFieldStores106OverIt)
 {
     EXPECT_EQ(readRealField(stream), 0.0L);
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
 }
 
 // Bytes that arrive through a pipe whose writing end is closed.
@@ -290,7 +281,8 @@ protected:
     {
         EXPECT_TRUE(pipe.put(bytes));
         pipe.closeWriteEnd();
-        return streamOn(pipe.readEnd());
+        stream = readingStreamOn(pipe.readEnd());
+        return stream;
     }
 
     TestPipe pipe;
@@ -305,7 +297,7 @@ TEST_F(FieldReaderOnPipe, FieldsThenTheEndOfTheData)
     EXPECT_EQ(readRealField(s), 0.0L);  // a line end stood before the end
     EXPECT_EQ(pendingIoError, 0);
     EXPECT_EQ(readRealField(s), 0.0L);  // now nothing at all is left
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
 }
 
 }  // namespace

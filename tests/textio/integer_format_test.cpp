@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+#include "support/short_text_string.h"
 
-std::string asString(const ShortText<255>& text)
-{
-    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
-}
+namespace {
 
 struct IntegerCase {
     std::int32_t value;
@@ -29,7 +26,7 @@ TEST(FormatInteger, WritesSignAndDigitsWithoutPadding)
         {2147483647, "2147483647"},
         {-2147483647 - 1, "-2147483648"},
     };
-    for (const IntegerCase& c : cases) EXPECT_EQ(asString(formatInteger(c.value)), c.text) << c.value;
+    for (const IntegerCase& c : cases) EXPECT_EQ(textOf(formatInteger(c.value)), c.text) << c.value;
 }
 
 TEST(FormatInteger, MatchesDecimalConversionOverTheWholeRange)
@@ -38,7 +35,7 @@ TEST(FormatInteger, MatchesDecimalConversionOverTheWholeRange)
     // both signs.
     for (std::int64_t v = INT32_MIN; v <= INT32_MAX; v += 2147483647 / 9973) {
         std::int32_t value = static_cast<std::int32_t>(v);
-        EXPECT_EQ(asString(formatInteger(value)), std::to_string(value));
+        EXPECT_EQ(textOf(formatInteger(value)), std::to_string(value));
     }
 }
 

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "support/stream_fixture.h"
+#include "support/short_text_string.h"
 #include "support/test_handles.h"
 #include "textio/line_io.h"
 
 namespace {
-
-std::string textOf(const ShortText<255>& text) { return std::string(reinterpret_cast<const char*>(text.bytes), text.length); }
 
 class LineReading : public StreamTest {
 protected:

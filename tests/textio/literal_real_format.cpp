@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "support/short_text_string.h"
+#include "textio/digit_buffer.h"
 #include "textio/extended_rounding.h"
 #include "textio/real_format.h"
 
@@ -258,7 +260,7 @@ std::string literalFormatReal(long double x, std::int32_t decimals, std::int32_t
     ShortText<255> text{};
     if (formatNonFinite(x, text)) {
         padToWidth(text, width);
-        return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
+        return textOf(text);
     }
 
     if (decimals > realDecimalsLimit) decimals = realDecimalsLimit;
@@ -279,5 +281,5 @@ std::string literalFormatReal(long double x, std::int32_t decimals, std::int32_t
     else
         layoutFixedForm(text, negative, d, c.exponent, decimals);
     padToWidth(text, width);
-    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
+    return textOf(text);
 }

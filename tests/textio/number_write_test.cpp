@@ -94,12 +94,12 @@ TEST_F(NumberWriteTest, PendingCodeLeavesTheStreamUntouched)
     stream.position = 10;
     TextStream before = stream;
 
-    pendingIoError = ioMalformedField;
+    pendingIoError = invalidNumberError;
     writeInteger(stream, 42, 5);
     writeReal(stream, 3.5L, 2, 6);
     writeReal(stream, -1e40L, 2, 3);
 
-    EXPECT_EQ(pendingIoError, ioMalformedField);
+    EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(stream.position, before.position);
     EXPECT_EQ(stream.state, before.state);
     EXPECT_EQ(std::memcmp(stream.buffer, before.buffer, sizeof stream.buffer), 0);
@@ -110,10 +110,10 @@ TEST_F(NumberWriteTest, PendingCodeLeavesTheStreamUntouched)
 TEST_F(NumberWriteTest, PendingCodeIsNotReplacedByAStateError)
 {
     stream.state = StreamState::reading;
-    pendingIoError = ioNotOpen;
+    pendingIoError = streamNotOpenError;
     writeInteger(stream, 1, 0);
     writeReal(stream, 1.0L, 2, 3);
-    EXPECT_EQ(pendingIoError, ioNotOpen);
+    EXPECT_EQ(pendingIoError, streamNotOpenError);
     EXPECT_EQ(stream.position, 0);
 }
 
@@ -124,9 +124,9 @@ TEST_F(NumberWriteTest, WrongStateGivesTheCodesOfWriteText)
         std::uint16_t code;
     };
     const Case cases[] = {
-        {StreamState::reading, ioNotOpenForWriting},
-        {StreamState::closed, ioNotOpen},
-        {StreamState::unbound, ioNotOpen},
+        {StreamState::reading, notOpenForWritingError},
+        {StreamState::closed, streamNotOpenError},
+        {StreamState::unbound, streamNotOpenError},
     };
     for (const Case& c : cases) {
         SetUp();

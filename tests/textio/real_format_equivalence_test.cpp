@@ -15,13 +15,15 @@
 #include <string>
 
 #include "literal_real_format.h"
+#include "runtime/floating_point.h"
 #include "textio/format_constants.h"
 #include "textio/real_format.h"
+#include "support/short_text_string.h"
 #include "support/x87_state.h"
 
 namespace {
 
-constexpr std::uint16_t programControlWord = 0x1332;
+constexpr std::uint16_t programControlWord = defaultX87ControlWord;
 
 std::string describe(long double x)
 {
@@ -41,7 +43,7 @@ public:
         std::string literal = literalFormatReal(x, decimals, width);
         loadControlWord(saved);
         compared_++;
-        std::string actual(reinterpret_cast<const char*>(fast.bytes), fast.length);
+        std::string actual = textOf(fast);
         if (actual != literal && ++failures_ <= 10)
             ADD_FAILURE() << describe(x) << " decimals " << decimals << ": " << actual << " instead of " << literal;
     }

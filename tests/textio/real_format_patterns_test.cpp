@@ -11,6 +11,7 @@
 #include <string>
 
 #include "textio/real_format.h"
+#include "support/short_text_string.h"
 #include "support/x87_state.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlag)
     ShortText<255> text = formatReal(x, p.decimals, p.width);
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=m"(status));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.bytes), text.length), p.text);
+    EXPECT_EQ(textOf(text), p.text);
     EXPECT_EQ(status & stoppingFlags, 0) << "x87 status " << std::hex << status;
 }
 

@@ -12,19 +12,17 @@
 #include <random>
 #include <string>
 
+#include "textio/digit_buffer.h"
 #include "textio/format_constants.h"
+#include "runtime/floating_point.h"
+#include "support/short_text_string.h"
 #include "support/x87_state.h"
 
 namespace {
 
-std::string asString(const ShortText<255>& text)
-{
-    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
-}
-
 std::string format(long double x, int decimals, int width)
 {
-    return asString(formatReal(x, decimals, width));
+    return textOf(formatReal(x, decimals, width));
 }
 
 void expectBits(long double v, std::uint16_t signAndExponent, std::uint64_t significand)
@@ -175,13 +173,13 @@ TEST(FormatReal, WorkedExamplesUnderTheProgramControlWord)
 {
     const std::uint16_t saved = readControlWord();
     for (const RealCase& c : workedExamples) {
-        loadControlWord(0x1332);
+        loadControlWord(defaultX87ControlWord);
         std::uint16_t loaded = readControlWord();  // reserved bit 6 reads as set
         ShortText<255> text = formatReal(c.value, 2, 3);
         std::uint16_t after = readControlWord();
         loadControlWord(saved);
         EXPECT_EQ(after, loaded);
-        EXPECT_EQ(asString(text), c.text) << c.value;
+        EXPECT_EQ(textOf(text), c.text) << c.value;
     }
 }
 

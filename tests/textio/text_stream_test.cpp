@@ -9,6 +9,8 @@
 #include "support/stream_fixture.h"
 #include "support/test_handles.h"
 #include "textio/line_io.h"
+#include "textio/map_system_error.h"
+#include "textio/stream_buffer.h"
 
 namespace {
 
@@ -166,8 +168,7 @@ TEST_F(TextStreamTest, AFailedRefillIsTheMappedCodeAndReadsAsTheEnd)
     closeTestHandle(in.handle);
     in.handle = writeOnly;  // a handle that refuses reads
     EXPECT_TRUE(beginRead(in));
-    EXPECT_EQ(pendingIoError, mapSystemError(readFromWriteOnlyError)) << "a handle that cannot read";
-    EXPECT_NE(pendingIoError, 0);
+    EXPECT_EQ(pendingIoError, readFromWriteOnlyError) << "a handle that cannot read";
     EXPECT_EQ(in.fillLevel, 0);
     pendingIoError = 0;
     closeTestHandle(writeOnly);
@@ -198,13 +199,13 @@ TEST_F(TextStreamTest, PutBlanksFillsAcrossBuffers)
     EXPECT_EQ(readFile(name), "ab" + std::string(600, ' ') + "z");
 }
 
-TEST(MapSystemError, MediaErrorsMoveUpAndSharingBecomesAccessDenied)
+TEST(MapSystemError, MediaErrorsMoveUpAndRefusalsBecomeAccessDenied)
 {
     struct Case {
         std::uint32_t platform;
         std::uint16_t code;
     } cases[] = {{2, 2},     {3, 3},     {4, 4},   {5, 5},   {18, 18}, {19, 150}, {21, 152},
-                 {31, 162},  {32, 5},    {145, 5}, {183, 5}, {123, 123}, {267, 267}, {0x12345, 0x2345}};
+                 {31, 162},  {32, 5},    {145, 5},  {183, 5}, {123, 123}, {267, 267}, {0x12345, 0x2345}};
     for (const Case& c : cases) EXPECT_EQ(mapSystemError(c.platform), c.code) << c.platform;
 }
 

@@ -8,11 +8,14 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <ostream>
+#include <string>
 #include <unistd.h>
 
 #include "platform/posix/error_numbers.h"
 #include "platform/file_open.h"
 #include "platform/handle_info.h"
+#include "platform/posix/system_calls.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
@@ -244,5 +247,71 @@ TEST(Descriptors, AFileNeverTakesAStandardNumber)
     });
     EXPECT_EQ(code, 0);
 }
+
+// Each call an open makes fails once with the given errno, then works.
+int firstCallErrno = 0;
+int callsFailed = 0;
+
+bool failThisCall()
+{
+    if (callsFailed > 0) return false;
+    callsFailed++;
+    errno = firstCallErrno;
+    return true;
+}
+
+void failOpenOnce() { systemCalls.open = [](const char* p, int f, mode_t m) { return failThisCall() ? -1 : realSystemCalls.open(p, f, m); }; }
+void failFstatOnce() { systemCalls.fstat = [](int fd, struct stat* s) { return failThisCall() ? -1 : realSystemCalls.fstat(fd, s); }; }
+void failFlockOnce() { systemCalls.flock = [](int fd, int op) { return failThisCall() ? -1 : realSystemCalls.flock(fd, op); }; }
+void failFtruncateOnce() { systemCalls.ftruncate = [](int fd, off_t n) { return failThisCall() ? -1 : realSystemCalls.ftruncate(fd, n); }; }
+void failDupAboveOnce() { systemCalls.dupAbove = [](int fd, int low) { return failThisCall() ? -1 : realSystemCalls.dupAbove(fd, low); }; }
+
+struct FailingCallCase {
+    const char* call;
+    void (*install)();
+    int errnoValue;
+    std::uint32_t error;  // errorSuccess: the open goes through as if nothing had failed
+};
+
+void PrintTo(const FailingCallCase& c, std::ostream* os) { *os << c.call << " errno " << c.errnoValue; }
+
+class FailingCall : public ::testing::TestWithParam<FailingCallCase> {};
+
+// The output file of a run, opened with standard input closed, so that the
+// open's descriptor has to move above the standard numbers.
+TEST_P(FailingCall, OnceInAnOpenForWriting)
+{
+    TempDir dir;
+    std::string name = dir.file("out.txt");
+    writeFile(name, "old listing");
+    const FailingCallCase& c = GetParam();
+    int code = runInChild([&] {
+        close(0);
+        firstCallErrno = c.errnoValue;
+        callsFailed = 0;
+        c.install();
+        OpenResult result = createOrEmptyForWriting(name.c_str());
+        systemCalls = realSystemCalls;
+        if (callsFailed != 1) return 10;
+        if (result.error != c.error) return 20;
+        if ((result.handle == noHandle) != (c.error != errorSuccess)) return 30;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(name), c.error == errorSuccess ? "" : "old listing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, FailingCall,
+    ::testing::Values(FailingCallCase{"open", failOpenOnce, EINTR, errorSuccess},
+                      FailingCallCase{"fstat", failFstatOnce, EINTR, errorSuccess},
+                      FailingCallCase{"flock", failFlockOnce, EINTR, errorSuccess},
+                      FailingCallCase{"ftruncate", failFtruncateOnce, EINTR, errorSuccess},
+                      FailingCallCase{"dupAbove", failDupAboveOnce, EINTR, errorSuccess},
+                      FailingCallCase{"open", failOpenOnce, ENOMEM, errorNotEnoughMemory},
+                      FailingCallCase{"fstat", failFstatOnce, ENOMEM, errorNotEnoughMemory}),
+    [](const ::testing::TestParamInfo<FailingCallCase>& info) {
+        return std::string(info.param.call) + (info.param.errnoValue == EINTR ? "Interrupted" : "OutOfMemory");
+    });
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Reads and writes: every byte is handed over or the write fails; interrupted
-// calls are retried; a pipe without a reader is a failure, not a death.
+// calls are retried and a handle that is not ready is waited for; a pipe
+// without a reader is a failure, not a death.
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 
@@ -41,21 +43,27 @@ ssize_t choppyRead(int fd, void* buffer, size_t count)
     return realSystemCalls.read(fd, buffer, count);
 }
 
-class ChoppySystemCalls : public ::testing::Test {
+// A pipe for a test that replaces entries of the system call table; the
+// table is put back afterwards.
+class PipeTest : public ::testing::Test {
 protected:
-    int pipeEnds[2];
+    static inline int pipeEnds[2] = {-1, -1};
+    void TearDown() override
+    {
+        systemCalls = realSystemCalls;
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+    }
+};
+
+class ChoppySystemCalls : public PipeTest {
+protected:
     void SetUp() override
     {
         ASSERT_EQ(pipe(pipeEnds), 0);
         callNumber = 0;
         systemCalls.write = choppyWrite;
         systemCalls.read = choppyRead;
-    }
-    void TearDown() override
-    {
-        systemCalls = realSystemCalls;
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
     }
 };
 
@@ -80,6 +88,64 @@ TEST_F(ChoppySystemCalls, AnInterruptedReadIsRetried)
     TransferResult result = readHandle(pipeEnds[0], buffer, 256);
     EXPECT_EQ(result.error, errorSuccess);
     EXPECT_EQ(result.count, 5);
+}
+
+// A pipe end that another process left non-blocking: the transfer finds it
+// not ready (EAGAIN), waits in poll, and goes on. The poll below makes the
+// pipe ready on the spot (it feeds an empty pipe, or drains a full one)
+// before it waits, so the wait always ends.
+class NonBlockingPipe : public PipeTest {
+protected:
+    static inline int polls = 0;
+    static inline std::string drained;
+
+    static int readyingPoll(pollfd* handles, nfds_t count, int timeout)
+    {
+        polls++;
+        if (handles[0].events & POLLIN) {
+            EXPECT_EQ(write(pipeEnds[1], "hello", 5), 5);
+        } else {
+            char chunk[65536];
+            ssize_t n;
+            while ((n = read(pipeEnds[0], chunk, sizeof chunk)) > 0) drained.append(chunk, static_cast<size_t>(n));
+        }
+        return realSystemCalls.poll(handles, count, timeout);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(pipe2(pipeEnds, O_NONBLOCK), 0);
+        polls = 0;
+        drained.clear();
+        systemCalls.poll = readyingPoll;
+    }
+};
+
+TEST_F(NonBlockingPipe, AReadWaitsUntilBytesArrive)
+{
+    std::uint8_t buffer[256];
+    TransferResult result = readHandle(pipeEnds[0], buffer, 256);
+    EXPECT_EQ(result.error, errorSuccess);
+    ASSERT_EQ(result.count, 5);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 5), "hello");
+    EXPECT_EQ(polls, 1);
+}
+
+TEST_F(NonBlockingPipe, AWriteToAFullPipeWaitsForRoomAndHandsOverEveryByte)
+{
+    std::string filler(65536, 'f');
+    ssize_t filled = 0;
+    for (ssize_t n; (n = write(pipeEnds[1], filler.data(), filler.size())) > 0;) filled += n;
+    ASSERT_GT(filled, 0);
+    std::string text(300, 'x');
+    TransferResult result = writeHandle(pipeEnds[1], reinterpret_cast<const std::uint8_t*>(text.data()), 300);
+    EXPECT_EQ(result.error, errorSuccess);
+    EXPECT_EQ(result.count, 300);
+    EXPECT_GE(polls, 1);
+    char back[512];
+    ssize_t n;
+    while ((n = read(pipeEnds[0], back, sizeof back)) > 0) drained.append(back, static_cast<size_t>(n));
+    EXPECT_EQ(drained, std::string(static_cast<size_t>(filled), 'f') + text);
 }
 
 TEST(Transfers, AFullDeviceFailsTheWrite)

@@ -4,6 +4,11 @@
 
 #include <csignal>
 #include <cstdint>
+#include <ostream>
+#include <unistd.h>
+
+#include "runtime/floating_point.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -96,7 +101,7 @@ TEST_F(ProcessorSignalsTest, DiscardedFloatingPointExceptionsAreClearedOnResume)
 {
     skipLength = 1;
     discard = true;
-    std::uint16_t unmasked = 0x1332;
+    std::uint16_t unmasked = defaultX87ControlWord;
     std::uint16_t status = 0xFFFF;
     asm volatile("fninit\n\t"
                  "fldcw %1\n\t"
@@ -113,5 +118,40 @@ TEST_F(ProcessorSignalsTest, DiscardedFloatingPointExceptionsAreClearedOnResume)
     EXPECT_EQ(seen.code, floatDivideByZero);
     EXPECT_EQ(status & 0x80FF, 0);
 }
+
+// A processor signal that a process sends is no processor exception: the
+// filter never sees it, and the process ends by the signal as any would.
+struct SentSignal {
+    const char* sender;
+    int signalNumber;
+    void (*send)(int signalNumber);
+};
+
+void PrintTo(const SentSignal& s, std::ostream* os) { *os << s.sender << " " << s.signalNumber; }
+
+int filterThatMustNotRun(ProcessorException&) { _exit(1); }
+
+class SentByAProcess : public testing::TestWithParam<SentSignal> {};
+
+TEST_P(SentByAProcess, EndsTheProcessByTheSignalWithoutTheFilter)
+{
+    const SentSignal& s = GetParam();
+    int code = runInChild([&] {
+        installProcessorExceptionHandler(filterThatMustNotRun);
+        s.send(s.signalNumber);
+        return 2;
+    });
+    EXPECT_EQ(code, 128 + s.signalNumber);
+}
+
+void byKill(int signalNumber) { kill(getpid(), signalNumber); }
+void byRaise(int signalNumber) { raise(signalNumber); }
+void bySigqueue(int signalNumber) { sigqueue(getpid(), signalNumber, sigval{}); }
+
+INSTANTIATE_TEST_SUITE_P(Senders, SentByAProcess,
+                         testing::Values(SentSignal{"kill", SIGSEGV, byKill}, SentSignal{"kill", SIGFPE, byKill},
+                                         SentSignal{"kill", SIGBUS, byKill}, SentSignal{"kill", SIGILL, byKill},
+                                         SentSignal{"raise", SIGSEGV, byRaise},
+                                         SentSignal{"sigqueue", SIGFPE, bySigqueue}));
 
 }  // namespace

@@ -49,6 +49,30 @@ INSTANTIATE_TEST_SUITE_P(
                     SignalCase{"stackFlagOnOtherSignal", SIGFPE, FPE_FLTOVF, true, 0xC0000091},
                     SignalCase{"otherSignal", SIGTRAP, 0, false, 0}));
 
+struct SenderCase {
+    const char* name;
+    int signalCode;
+    bool byProcessor;
+};
+
+std::ostream& operator<<(std::ostream& out, const SenderCase& c) { return out << c.name; }
+
+class SignalSenderTest : public testing::TestWithParam<SenderCase> {};
+
+TEST_P(SignalSenderTest, OnlyTheProcessorsOwnSignalsAreProcessorExceptions)
+{
+    EXPECT_EQ(raisedByProcessor(GetParam().signalCode), GetParam().byProcessor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, SignalSenderTest,
+                         testing::Values(SenderCase{"kill", SI_USER, false}, SenderCase{"sigqueue", SI_QUEUE, false},
+                                         SenderCase{"raise", SI_TKILL, false}, SenderCase{"timer", SI_TIMER, false},
+                                         SenderCase{"mapError", SEGV_MAPERR, true},
+                                         SenderCase{"integerDivide", FPE_INTDIV, true},
+                                         SenderCase{"illegalOpcode", ILL_ILLOPC, true},
+                                         SenderCase{"busAlignment", BUS_ADRALN, true},
+                                         SenderCase{"generalProtection", SI_KERNEL, true}));
+
 constexpr std::uintptr_t top = 0x7ffd00000000;
 constexpr std::uintptr_t eightMegabytes = std::uintptr_t{8} << 20;
 

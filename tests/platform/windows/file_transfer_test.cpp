@@ -11,6 +11,7 @@
 #include "platform/error_numbers.h"
 #include "support/stream_fixture.h"
 #include "support/test_handles.h"
+#include "textio/stream_buffer.h"
 
 namespace {
 

@@ -1,16 +1,14 @@
-#include "textio/text_stream.h"
+#include "textio/stream_lifecycle.h"
 
 #include <cstring>
 
-#include "platform/error_numbers.h"
 #include "platform/file_open.h"
-#include "platform/file_transfer.h"
 #include "platform/handle_info.h"
 #include "textio/file_stream_registry.h"
+#include "textio/map_system_error.h"
 #include "textio/pending_io_error.h"
-#include "textio/standard_streams.h"
-
-std::uint16_t pendingIoError = 0;
+#include "textio/standard_handles.h"
+#include "textio/stream_buffer.h"
 
 namespace {
 
@@ -39,14 +37,14 @@ void openStream(TextStream& stream, StreamState state)
 {
     if (pendingIoError != 0) return;
     if (stream.state == StreamState::unbound) {
-        pendingIoError = ioNotBound;
+        pendingIoError = streamNotBoundError;
         return;
     }
     if (stream.state != StreamState::closed) closeStream(stream);
     stream.state = state;
     stream.position = stream.fillLevel = 0;
-    stream.handle = noHandle;
     stream.flushAfterWrite = false;
+    stream.writeOutFailed = false;
     replaceSlashes(stream);
     if (stream.name[0] == 0)
         stream.handle = standardHandle(state == StreamState::reading ? StandardHandle::input : StandardHandle::output);
@@ -73,6 +71,7 @@ void bindName(TextStream& stream, ByteView name)
     stream.handle = noHandle;
     stream.position = stream.fillLevel = 0;
     stream.flushAfterWrite = false;
+    stream.writeOutFailed = false;
     std::memset(stream.name, 0, sizeof stream.name);
     setLineEnd(stream);
     int n = name.length < fileNameCapacity ? name.length : fileNameCapacity;
@@ -87,7 +86,7 @@ void closeStream(TextStream& stream)
 {
     if (pendingIoError != 0) return;
     if (stream.state != StreamState::reading && stream.state != StreamState::writing) {
-        pendingIoError = ioNotOpen;
+        pendingIoError = streamNotOpenError;
         return;
     }
     if (stream.state == StreamState::writing) {
@@ -104,72 +103,7 @@ void flushStream(TextStream& stream)
     if (pendingIoError != 0) return;
     switch (stream.state) {
     case StreamState::writing: writeOutBuffer(stream); break;
-    case StreamState::reading: pendingIoError = ioNotOpenForWriting; break;
-    default: pendingIoError = ioNotOpen; break;
+    case StreamState::reading: pendingIoError = notOpenForWritingError; break;
+    default: pendingIoError = streamNotOpenError; break;
     }
-}
-
-bool beginRead(TextStream& stream)
-{
-    if (pendingIoError != 0) return false;
-    switch (stream.state) {
-    case StreamState::reading:
-        if (stream.position >= stream.fillLevel) refillBuffer(stream);
-        return true;
-    case StreamState::writing: pendingIoError = ioNotOpenForReading; return false;
-    default: pendingIoError = ioNotOpen; return false;
-    }
-}
-
-void refillBuffer(TextStream& stream)
-{
-    TransferResult result = readHandle(stream.handle, stream.buffer, streamBufferSize);
-    stream.fillLevel = result.error == errorSuccess ? result.count : 0;
-    stream.position = 0;
-    if (result.error != errorSuccess && result.error != errorBrokenPipe) pendingIoError = mapSystemError(result.error);
-}
-
-void writeOutBuffer(TextStream& stream)
-{
-    if (stream.position == 0) return;
-    TransferResult result = writeHandle(stream.handle, stream.buffer, stream.position);
-    if (result.error != errorSuccess) pendingIoError = mapSystemError(result.error);
-    if (result.count != stream.position) {
-        pendingIoError = ioWriteIncomplete;
-        // The bytes that follow would land behind a gap in the file: a stop
-        // does not write this stream out any more.
-        forgetFileStream(stream);
-    }
-    stream.position = 0;
-}
-
-void putBytesWritingOut(TextStream& stream, const std::uint8_t* bytes, std::int32_t count)
-{
-    int room = streamBufferSize - stream.position;
-    while (count > room) {
-        std::memcpy(stream.buffer + stream.position, bytes, static_cast<size_t>(room));
-        stream.position = streamBufferSize;
-        writeOutBuffer(stream);
-        bytes += room;
-        count -= room;
-        room = streamBufferSize - stream.position;
-    }
-    if (count <= 0) return;
-    std::memcpy(stream.buffer + stream.position, bytes, static_cast<size_t>(count));
-    stream.position += count;
-}
-
-void putBlanks(TextStream& stream, std::int32_t count)
-{
-    int room = streamBufferSize - stream.position;
-    while (count > room) {
-        std::memset(stream.buffer + stream.position, ' ', static_cast<size_t>(room));
-        stream.position = streamBufferSize;
-        writeOutBuffer(stream);
-        count -= room;
-        room = streamBufferSize - stream.position;
-    }
-    if (count <= 0) return;
-    std::memset(stream.buffer + stream.position, ' ', static_cast<size_t>(count));
-    stream.position += count;
 }

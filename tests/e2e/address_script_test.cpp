@@ -1,0 +1,296 @@
+// The address script on real reports of the built program: each address is
+// named at the right source line, a return point by the call before it and a
+// faulting instruction as it is, with the chain of inlined steps.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/command_run.h"
+#include "support/input_file_test.h"
+
+namespace {
+
+const std::string addressScript = STUDENT_RECORDS_ADDRESS_SCRIPT;
+
+// The number of the one line of a source file that contains the text; 0 when
+// there is not exactly one.
+int sourceLine(const std::string& file, const std::string& text)
+{
+    std::ifstream source(STUDENT_RECORDS_SOURCE_DIR "/" + file);
+    std::string line;
+    int number = 0, found = 0, count = 0;
+    while (std::getline(source, line)) {
+        number++;
+        if (line.find(text) != std::string::npos) {
+            found = number;
+            count++;
+        }
+    }
+    return count == 1 ? found : 0;
+}
+
+std::string sourceText(const std::string& file, int wanted)
+{
+    std::ifstream source(STUDENT_RECORDS_SOURCE_DIR "/" + file);
+    std::string line;
+    for (int number = 1; std::getline(source, line); number++)
+        if (number == wanted) return line;
+    return "";
+}
+
+// A source place: a file of the tree and one of its lines, found by its text.
+struct Place {
+    std::string file;
+    std::string text;
+    int offset = 0;  // the line this many lines after the text's line
+};
+
+std::ostream& operator<<(std::ostream& out, const Place& p)
+{
+    return out << p.file << " at \"" << p.text << "\" + " << p.offset;
+}
+
+// The place's line as addr2line writes it, "/app/record_loop.cpp:58"; empty when
+// the text is not found once.
+std::string placeSuffix(const Place& place)
+{
+    int line = sourceLine(place.file, place.text);
+    if (line == 0) return "";
+    return "/" + place.file + ":" + std::to_string(line + place.offset);
+}
+
+// Whether a line of the script names the place: "... at <path>:<line>",
+// perhaps followed by " (discriminator N)".
+bool names(const std::string& line, const std::string& suffix)
+{
+    size_t at = line.find(suffix);
+    if (suffix.empty() || at == std::string::npos) return false;
+    size_t end = at + suffix.size();
+    return end == line.size() || line[end] == ' ';
+}
+
+// The script's output cut into the report's lines, each with the lines that
+// name its address (the first is the innermost step, then the inlined-by lines).
+struct NamedLine {
+    std::string reportLine;
+    std::vector<std::string> places;
+};
+
+std::vector<NamedLine> namedLines(const std::string& output)
+{
+    std::vector<NamedLine> lines;
+    std::istringstream text(output);
+    std::string line;
+    while (std::getline(text, line)) {
+        if (line.rfind("      ", 0) == 0) {
+            if (!lines.empty()) lines.back().places.push_back(line);
+        } else if (!line.empty()) {
+            lines.push_back({line, {}});
+        }
+    }
+    return lines;
+}
+
+// Runs of the program on an input file, and the script on what they show.
+class AddressScript : public InputFileTest {
+protected:
+    CommandResult runScript(const std::string& input, const std::string& script = addressScript,
+                            const std::vector<std::string>& arguments = {})
+    {
+        writeFile(dir.file("console.txt"), input);
+        std::vector<std::string> command = {"sh", script};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return runCommand(command, dir.file("console.txt"));
+    }
+};
+
+// The driver's return point into the start-up, named by its call.
+const Place driverCall{"runtime/sysv/enter_driver.S", "call    *%rdi"};
+
+struct StopCase {
+    const char* what;
+    std::string inputFile;
+    unsigned number;
+    Place innermost;    // the first line for the error address
+    Place inlinedInto;  // a step of its chain further out
+};
+
+std::ostream& operator<<(std::ostream& out, const StopCase& c) { return out << c.what; }
+
+class NamedStop : public AddressScript, public testing::WithParamInterface<StopCase> {};
+
+// A stop in the dialogue reports one caller, the driver's return point.
+TEST_P(NamedStop, TheErrorAddressAndTheCallerAreNamedAtTheirLines)
+{
+    const StopCase& c = GetParam();
+    RunResult run = runWith(c.inputFile);
+    ASSERT_EQ(run.exitCode, static_cast<int>(c.number)) << run.standardOutput;
+
+    // Run as the installed script is, by its own first line.
+    writeFile(dir.file("console.txt"), run.standardOutput);
+    CommandResult result = runCommand({addressScript}, dir.file("console.txt"));
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    std::vector<NamedLine> lines = namedLines(result.standardOutput);
+    ASSERT_EQ(lines.size(), 3u) << result.standardOutput;
+    EXPECT_EQ(lines[0].reportLine.rfind("Runtime error " + std::to_string(c.number) + " at $", 0), 0u);
+
+    std::string innermost = placeSuffix(c.innermost);
+    ASSERT_FALSE(innermost.empty()) << "no single line for " << c.innermost;
+    ASSERT_FALSE(lines[0].places.empty()) << result.standardOutput;
+    EXPECT_TRUE(names(lines[0].places[0], innermost)) << "expected " << innermost << ":\n" << result.standardOutput;
+    std::string outer = placeSuffix(c.inlinedInto);
+    ASSERT_FALSE(outer.empty()) << "no single line for " << c.inlinedInto;
+    bool inChain = false;
+    for (const std::string& place : lines[0].places) inChain = inChain || names(place, outer);
+    EXPECT_TRUE(inChain) << "no inlined-by step at " << outer << ":\n" << result.standardOutput;
+
+    ASSERT_EQ(lines[2].places.size(), 1u) << result.standardOutput;
+    EXPECT_TRUE(names(lines[2].places[0], placeSuffix(driverCall))) << result.standardOutput;
+}
+
+// An I/O stop is found by the check right after the operation: its error
+// address is that check's return point, which the script names by the check
+// (the line after the read, in the step that reads the field) and then by the
+// line of the record loop that reads the field. A GPA too large for a double
+// overflows in its store and is reported at the wait right after it, the
+// faulting instruction, inlined into the same line.
+const Place gpaRead{"app/record_loop.cpp", "recordJustRead.gpa = storeAsDouble(readCheckedReal(inputFile));"};
+const Place ageRead{"app/record_loop.cpp", "std::int32_t age = readCheckedInteger(inputFile);"};
+const Place realFieldRead{"app/record_loop.cpp", "long double value = readRealField(inputFile);"};
+const Place integerFieldRead{"app/record_loop.cpp", "std::int32_t value = readIntegerField(inputFile);"};
+
+const StopCase stopCases[] = {
+    {"malformed GPA", "smith\n20 3,5\n", 106, {realFieldRead.file, realFieldRead.text, 1}, gpaRead},
+    {"malformed age", "smith\nabc 3.5\n", 106, {integerFieldRead.file, integerFieldRead.text, 1}, ageRead},
+    {"GPA beyond the double range", "smith\n20 3.5\njones\n21 1e400\n", 205, {"app/record_loop.cpp", "asm volatile(\"fwait\""},
+     gpaRead},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, NamedStop, testing::ValuesIn(stopCases));
+
+// The line after each field's read, which the 106 cases expect, is its check.
+TEST(StopPlaces, TheLinesAfterTheReadsAreTheirChecks)
+{
+    for (const Place& read : {realFieldRead, integerFieldRead}) {
+        int line = sourceLine(read.file, read.text);
+        ASSERT_NE(line, 0) << read.text;
+        std::string next = sourceText(read.file, line + 1);
+        EXPECT_EQ(next.substr(next.find_first_not_of(' ')), "checkIo();") << read.text;
+    }
+}
+
+// A GPA beyond the extended range overflows inside the conversion: every
+// caller line is a return point, and the one in the record loop names, in its
+// chain of inlined steps, the line that reads the GPA.
+TEST_F(AddressScript, CallerLinesOfADeepStopNameTheirCalls)
+{
+    RunResult run = runWith("jones\n21 1e4933\n");
+    ASSERT_EQ(run.exitCode, 205) << run.standardOutput;
+
+    CommandResult result = runScript(run.standardOutput);
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    std::vector<NamedLine> lines = namedLines(result.standardOutput);
+    ASSERT_GT(lines.size(), 4u) << result.standardOutput;
+    std::string gpaLine = placeSuffix(gpaRead);
+    ASSERT_FALSE(gpaLine.empty());
+    bool named = false;
+    for (size_t i = 2; i < lines.size(); i++)
+        for (const std::string& place : lines[i].places) named = named || names(place, gpaLine);
+    EXPECT_TRUE(named) << "no caller line at " << gpaLine << ":\n" << result.standardOutput;
+    ASSERT_EQ(lines.back().places.size(), 1u);
+    EXPECT_TRUE(names(lines.back().places[0], placeSuffix(driverCall))) << result.standardOutput;
+}
+
+// A report starts where the cursor stands: here right after the first
+// prompt, when standard input is closed.
+TEST_F(AddressScript, FindsAReportThatStartsInTheMiddleOfALine)
+{
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.closeStandardInput = true;
+    RunResult run = runProgram(options);
+    ASSERT_NE(run.standardOutput.find("(Ex. file.txt): Runtime error 6 at $"), std::string::npos) << run.standardOutput;
+
+    CommandResult result = runScript(run.standardOutput);
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    std::vector<NamedLine> lines = namedLines(result.standardOutput);
+    ASSERT_EQ(lines.size(), 3u) << result.standardOutput;
+    ASSERT_FALSE(lines[0].places.empty());
+    EXPECT_TRUE(names(lines[0].places[0],
+                      placeSuffix({"app/program_driver.cpp", "readLineText(standardInput, name, lineTextCapacity);", 1})))
+        << result.standardOutput;
+}
+
+// The report alone gives the same as the whole console text around it.
+TEST_F(AddressScript, TheReportAloneGivesTheSameAsTheWholeConsole)
+{
+    RunResult run = runWith("smith\n20 3,5\n");
+    StopReport report;
+    ASSERT_TRUE(parseStopReport(run.standardOutput, report)) << run.standardOutput;
+
+    CommandResult whole = runScript(run.standardOutput);
+    CommandResult alone = runScript(run.standardOutput.substr(report.textBefore.size()));
+    EXPECT_EQ(whole.exitCode, 0);
+    EXPECT_EQ(alone.exitCode, 0);
+    EXPECT_EQ(alone.standardOutput, whole.standardOutput);
+}
+
+struct ScriptFailure {
+    const char* what;
+    std::string input;
+    bool programBeside;  // the script runs from the build folder, else from an empty one
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string message;  // part of what it writes to standard error
+};
+
+std::ostream& operator<<(std::ostream& out, const ScriptFailure& c) { return out << c.what; }
+
+class ScriptFailures : public AddressScript, public testing::WithParamInterface<ScriptFailure> {};
+
+TEST_P(ScriptFailures, EndWithAMessageAndNoSuccess)
+{
+    const ScriptFailure& c = GetParam();
+    std::string script = addressScript;
+    if (!c.programBeside) {
+        script = dir.file("student-records-addresses");
+        writeFile(script, readFile(addressScript));
+    }
+    CommandResult result = runScript(c.input, script, c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.standardError;
+    EXPECT_NE(result.standardError.find(c.message), std::string::npos) << result.standardError;
+    EXPECT_EQ(result.standardOutput, "");
+}
+
+const std::string someReport = "Runtime error 2 at $00401000\r\n  $00401000\r\n  $00401000\r\n\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
+                         testing::Values(ScriptFailure{"no report", "smith\n20 3.5\n", true, {}, 1, "no run-time error report"},
+                                         ScriptFailure{"address not of eight digits",
+                                                       "Runtime error 2 at $401000\r\n  $401000\r\n\r\n", true, {}, 1,
+                                                       "no run-time error report"},
+                                         ScriptFailure{"no program beside it", someReport, false, {}, 1, "no program at"},
+                                         ScriptFailure{"-e naming nothing", someReport, true, {"-e", "/nonexistent"}, 1,
+                                                       "no program at /nonexistent"},
+                                         ScriptFailure{"an operand", someReport, true, {"report.txt"}, 2, "usage:"}));
+
+// Away from the build folder, -e names the program.
+TEST_F(AddressScript, MinusENamesTheProgram)
+{
+    std::string script = dir.file("student-records-addresses");
+    writeFile(script, readFile(addressScript));
+    RunResult run = runWith("smith\n20 3,5\n");
+
+    CommandResult copy = runScript(run.standardOutput, script, {"-e", STUDENT_RECORDS_PROGRAM});
+    CommandResult built = runScript(run.standardOutput);
+    EXPECT_EQ(copy.exitCode, 0) << copy.standardError;
+    EXPECT_NE(copy.standardOutput.find("record_loop.cpp:"), std::string::npos) << copy.standardOutput;
+    EXPECT_EQ(copy.standardOutput, built.standardOutput);
+}
+
+}  // namespace
