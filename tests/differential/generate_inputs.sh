@@ -25,11 +25,24 @@ lineEnd() {
   esac
 }
 
-pick() { local -n list=$1; printf '%s' "${list[RANDOM % ${#list[@]}]}"; }
+# Every draw happens in this shell, never in a command substitution: a
+# subshell draws from a sequence of its own, and the files would differ from
+# run to run.
+pick() { local -n list=$1; picked=${list[RANDOM % ${#list[@]}]}; }
+age() { pick ages; printf '%s' "$picked"; }
+gpa() { pick gpas; printf '%s' "$picked"; }
 
-record() {  # line-end kind, age, gpa
-  printf '%b' "$(pick names)"; lineEnd "$1"
-  printf '%s %s' "$2" "$3"; lineEnd "$1"
+record() {  # line-end kind, then the rest of the second line
+  pick names; printf '%b' "$picked"; lineEnd "$1"
+  printf '%s' "$2"; lineEnd "$1"
+}
+
+# A record with an age and a GPA drawn from the lists.
+drawnRecord() {
+  local text
+  pick ages; text=$picked
+  pick gpas; text+=" $picked"
+  record "$1" "$text"
 }
 
 longName() { local n=$1 text=""; while [ ${#text} -lt "$n" ]; do text+="Abcdefghij"; done; printf '%s' "${text:0:n}"; }
@@ -40,20 +53,20 @@ for ((i = 0; i < count; i++)); do
   records=$((1 + RANDOM % 6))
   {
     case $((i % 12)) in
-      0|1|2) for ((r = 0; r < records; r++)); do record "$ends" "$(pick ages)" "$(pick gpas)"; done ;;
-      3) for ((r = 0; r < records; r++)); do record "$ends" "$(pick ages)" "$(pick gpas)"; done
-         record "$ends" "$(pick badAges)" 1.0 ;;
-      4) for ((r = 0; r < records; r++)); do record "$ends" "$(pick ages)" "$(pick gpas)"; done
-         record "$ends" 21 "$(pick badGpas)"
-         record "$ends" 22 2.0 ;;
+      0|1|2) for ((r = 0; r < records; r++)); do drawnRecord "$ends"; done ;;
+      3) for ((r = 0; r < records; r++)); do drawnRecord "$ends"; done
+         pick badAges; record "$ends" "$picked 1.0" ;;
+      4) for ((r = 0; r < records; r++)); do drawnRecord "$ends"; done
+         pick badGpas; record "$ends" "21 $picked"
+         record "$ends" "22 2.0" ;;
       5) for ((r = 0; r < records; r++)); do
-           longName $((RANDOM % 300)); lineEnd "$ends"; printf '%s %s' "$(pick ages)" "$(pick gpas)"; lineEnd "$ends"
+           longName $((RANDOM % 300)); lineEnd "$ends"; age; printf ' '; gpa; lineEnd "$ends"
          done ;;
-      6) for ((r = 0; r < records; r++)); do record "$ends" "$(pick ages)" "$(pick gpas)"; done
+      6) for ((r = 0; r < records; r++)); do drawnRecord "$ends"; done
          printf 'cut\r\n20 3.\x1a5\r\nafter\r\n1 1\r\n' ;;
-      7) for ((r = 0; r < records; r++)); do record "$ends" "$(pick ages)" "$(pick gpas)"; done
+      7) for ((r = 0; r < records; r++)); do drawnRecord "$ends"; done
          printf '\x1a' ;;
-      8) for ((r = 0; r < 100 + (i / 12) % 2; r++)); do record 0 $((r % 90)) "$(pick gpas)"; done ;;
+      8) for ((r = 0; r < 100 + (i / 12) % 2; r++)); do pick gpas; record 0 "$((r % 90)) $picked"; done ;;
       9) case $((RANDOM % 4)) in
            0) ;;
            1) printf '\r\n\r\n  \t ' ;;
@@ -62,11 +75,11 @@ for ((i = 0; i < count; i++)); do
          esac ;;
       10) for ((r = 0; r < records; r++)); do
             printf 'n%d' "$r"; lineEnd "$ends"
-            printf '  %s\t\t%s   trailing words\x01' "$(pick ages)" "$(pick gpas)"; lineEnd "$ends"
+            printf '  '; age; printf '\t\t'; gpa; printf '   trailing words\x01'; lineEnd "$ends"
           done ;;
       11) for ((r = 0; r < records; r++)); do
-            printf '%s' "$(pick names)"; lineEnd "$ends"; lineEnd "$ends"
-            printf '%s' "$(pick ages)"; lineEnd "$ends"; printf '%s' "$(pick gpas)"; lineEnd "$ends"
+            pick names; printf '%b' "$picked"; lineEnd "$ends"; lineEnd "$ends"
+            age; lineEnd "$ends"; gpa; lineEnd "$ends"
           done ;;
     esac
   } > "$file"
