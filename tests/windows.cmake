@@ -48,5 +48,6 @@ endforeach()
 
 file(GLOB windows_e2e_tests CONFIGURE_DEPENDS e2e/windows/*.cpp)
 add_windows_test_program(e2e_tests ${windows_e2e_tests})
+target_compile_definitions(e2e_tests PRIVATE STUDENT_RECORDS_VERSION="${PROJECT_VERSION}")
 add_dependencies(e2e_tests student-records zero_divide_program null_pointer_program stack_overflow_program
                  control_words_program)

@@ -19,7 +19,7 @@ namespace {
 
 PipeRunResult runIn(const TempDir& work, const std::string& names)
 {
-    return runOnPipes({studentRecordsProgram(), work.path(), names, false});
+    return runOnPipes({studentRecordsProgram(), work.path(), names, false, ""});
 }
 
 // The report stands at the end of the console text, its second line repeats
@@ -143,15 +143,50 @@ TEST(WindowsOutputStop, AStandardOutputWithoutReaderStopsWith101)
 {
     TempDir work;
     writeFile(work.file("in.txt"), exampleInput);
-    PipeRunResult result = runOnPipes({studentRecordsProgram(), work.path(), "in.txt\nout.txt\n", true});
+    PipeRunResult result = runOnPipes({studentRecordsProgram(), work.path(), "in.txt\nout.txt\n", true, ""});
     EXPECT_EQ(result.exitCode, 101u);
 }
+
+struct CommandLineCase {
+    const char* arguments;
+    const char* answerStart;  // empty: no answer, the dialogue runs
+};
+
+std::ostream& operator<<(std::ostream& out, const CommandLineCase& c) { return out << c.arguments; }
+
+class WindowsCommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+// --help and --version answer and end without the dialogue and without
+// opening anything; any other argument leaves the run as it is without one.
+TEST_P(WindowsCommandLine, AnswersOrRunsTheDialogue)
+{
+    TempDir work;
+    writeFile(work.file("in.txt"), exampleInput);
+    PipeRun run = {studentRecordsProgram(), work.path(), "in.txt\nout.txt\n", false, GetParam().arguments};
+    PipeRunResult result = runOnPipes(run);
+    EXPECT_EQ(result.exitCode, 0u);
+    std::string answer = GetParam().answerStart;
+    if (answer.empty()) {
+        EXPECT_EQ(result.standardOutput,
+                  dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") + "END OF PROGRAM\r\n");
+        EXPECT_EQ(readFile(work.file("out.txt")), exampleOutputFile);
+    } else {
+        EXPECT_EQ(result.standardOutput.rfind(answer, 0), 0u) << result.standardOutput;
+        EXPECT_FALSE(fileExists(work.file("out.txt")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WindowsCommandLine,
+    testing::Values(CommandLineCase{"--version", "student-records " STUDENT_RECORDS_VERSION "\r\n"},
+                    CommandLineCase{"--help", "Usage: student-records\r\n"},
+                    CommandLineCase{"other words", ""}));
 
 // The fault programs: each ends in a processor exception after the normal
 // start-up, with standard input and output on pipes.
 PipeRunResult runFaultProgram(const char* name)
 {
-    return runOnPipes({testProgramFolder() + name, "", "", false});
+    return runOnPipes({testProgramFolder() + name, "", "", false, ""});
 }
 
 TEST(WindowsProcessorStop, ZeroDivisionInExtendedPrecisionStopsWith200)

@@ -56,6 +56,7 @@ PipeRunResult runOnPipes(const PipeRun& run)
     startup.hStdError = output.write;
     PROCESS_INFORMATION process = {};
     std::string commandLine = "\"" + run.program + "\"";
+    if (!run.arguments.empty()) commandLine += " " + run.arguments;
     const char* folder = run.workingDirectory.empty() ? nullptr : run.workingDirectory.c_str();
     BOOL started = CreateProcessA(run.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                   folder, &startup, &process);

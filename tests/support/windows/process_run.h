@@ -10,6 +10,7 @@ struct PipeRun {
     std::string workingDirectory;  // empty: the test's own
     std::string standardInput;     // fed through a pipe, then the pipe is closed
     bool readerGone = false;       // standard output is a pipe whose reader has gone before the start
+    std::string arguments;         // the command line after the program's name
 };
 
 struct PipeRunResult {
