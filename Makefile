@@ -9,6 +9,7 @@ JOBS := $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all program build run test install clean
+.PHONY: windows test-windows test-differential clean-windows
 
 all: build
 
@@ -36,3 +37,28 @@ install: program
 
 clean:
 	rm -rf $(BUILD)
+
+# Windows x86-64, cross-built with MinGW-w64 and tested under Wine (its prefix
+# lives in the build folder): `make windows` builds
+# build-windows/student-records.exe, `make test-windows` builds and runs the
+# Windows tests.
+WINDOWS_BUILD ?= build-windows
+
+$(WINDOWS_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(WINDOWS_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DSTUDENT_RECORDS_BENCHMARKS=OFF
+
+windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target student-records
+
+test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
+# Both builds on the same few hundred generated input files: standard output,
+# output file and exit code must be the same (report addresses aside).
+test-differential: build windows
+	tests/differential/run_differential.sh $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe 300
+
+clean-windows:
+	rm -rf $(WINDOWS_BUILD)

@@ -25,7 +25,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/memory_files.h"
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 #include "textio/field_reader.h"
 #include "textio/pending_io_error.h"
 #include "textio/stream_buffer.h"

@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 
 MemoryWorld memoryWorld;
 
@@ -104,6 +104,7 @@ void installMemoryCalls()
 {
     memoryWorld = MemoryWorld{};
     void (*exit)(int) = systemCalls.exit;
-    systemCalls = {memoryOpen, memoryRead, memoryWrite, memoryClose, memoryFstat,
-                   memoryStat, memoryFlock, memoryFtruncate, memoryDupAbove, exit, memoryPoll};
+    systemCalls = {memoryOpen,     memoryRead,    memoryWrite,     memoryClose,
+                   memoryFstat,    memoryStat,    memoryFlock,     memoryFtruncate,
+                   memoryDupAbove, realSystemCalls.readOwnMemory, exit, memoryPoll};
 }

@@ -34,11 +34,11 @@
 #include "app/program_driver.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/memory_files.h"
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 #include "runtime/deferred_stops.h"
 #include "runtime/process_entry.h"
 #include "runtime/run_time_stop.h"
-#include "runtime/stack_bounds.h"
+#include "platform/caller_walk.h"
 #include "textio/pending_io_error.h"
 
 namespace {
@@ -87,7 +87,7 @@ void forgetPreviousRun()
     pendingIoError = 0;
     recordedErrorNumber = 0;
     recordedErrorAddress = 0;
-    recordedErrorFrame = 0;
+    recordedErrorFrame = {0, 0, 0};
     processExitCode = 0;
     deferredStopCount = 0;
     setWalkFloor(0);

@@ -1,6 +1,6 @@
 #pragma once
-// The platform's error numbers, as the streams know them, and the one mapping
-// from errno to them.
+// The platform's error numbers, as the streams know them: the numbers that
+// GetLastError gives on Windows, and what the POSIX layer maps errno to.
 
 #include <cstdint>
 
@@ -26,7 +26,3 @@ enum : std::uint32_t {
     errorInvalidName = 123,
     errorCantResolveFileName = 1921,
 };
-
-// Maps an errno value to the platform error number. Never 0: an errno that
-// has no closer meaning becomes errorGeneralFailure.
-std::uint32_t errorNumberFromErrno(int errnoValue);

@@ -2,7 +2,8 @@
 // Opening named files. Names come from the streams with '\' between their
 // parts; '/' works the same. A file opened here is held without sharing: while
 // it is open, every further open of it (by this process or another) fails with
-// errorSharingViolation. An opened file never takes descriptor 0, 1 or 2.
+// errorSharingViolation. An opened file never takes the place of a standard
+// handle (on POSIX: descriptor 0, 1 or 2).
 
 #include <cstdint>
 

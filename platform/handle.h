@@ -1,7 +1,11 @@
 #pragma once
-// A platform handle is a file descriptor; noHandle marks a stream without one.
+// A platform handle: a file descriptor on POSIX, a kernel handle on Windows.
+// noHandle marks a stream without one (and is what a failed open gives on
+// both platforms).
 
-using PlatformHandle = int;
+#include <cstdint>
+
+using PlatformHandle = std::intptr_t;
 constexpr PlatformHandle noHandle = -1;
 
 enum class StandardHandle { input, output, error };

@@ -6,19 +6,23 @@
 DeferredStops deferredStops;
 std::uint8_t deferredStopCount = 0;
 
-void deferStop(std::uintptr_t faultAddress, std::uint8_t errorNumber, bool needsFloatingPointReset)
+void deferStop(const CallFrame& fault, std::uint8_t errorNumber, bool needsFloatingPointReset)
 {
     std::uint8_t slot = deferredStopCount;
-    deferredStops.faultAddress[slot] = faultAddress;
+    deferredStops.faultAddress[slot] = fault.instructionAddress;
+    deferredStops.faultStackPointer[slot] = fault.stackPointer;
+    deferredStops.faultFramePointer[slot] = fault.framePointer;
     deferredStops.errorNumber[slot] = errorNumber;
     deferredStops.needsFloatingPointReset[slot] = needsFloatingPointReset;
     deferredStopCount = static_cast<std::uint8_t>(slot + 1);
 }
 
-extern "C" void takeDeferredStop(std::uintptr_t faultFrame)
+extern "C" void takeDeferredStop()
 {
     if (deferredStopCount > 0) deferredStopCount--;
     std::uint8_t slot = deferredStopCount;
     if (deferredStops.needsFloatingPointReset[slot]) resetFloatingPoint();
-    stopWithError(deferredStops.errorNumber[slot], deferredStops.faultAddress[slot], faultFrame);
+    CallFrame fault = {deferredStops.faultAddress[slot], deferredStops.faultStackPointer[slot],
+                       deferredStops.faultFramePointer[slot]};
+    stopWithError(deferredStops.errorNumber[slot], fault.instructionAddress, fault);
 }

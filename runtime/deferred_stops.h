@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
+#include "platform/caller_walk.h"
 #include "runtime/exception_decision.h"
 
 struct DeferredStops {
     std::uintptr_t faultAddress[maxDeferredStops];
+    std::uintptr_t faultStackPointer[maxDeferredStops];
+    std::uintptr_t faultFramePointer[maxDeferredStops];
     std::uint8_t errorNumber[maxDeferredStops];
     bool needsFloatingPointReset[maxDeferredStops];
 };
@@ -16,13 +19,15 @@ struct DeferredStops {
 extern DeferredStops deferredStops;
 extern std::uint8_t deferredStopCount;  // occupied slots; the newest is the one below
 
-// Fills slot deferredStopCount; the caller has made sure one is free.
-void deferStop(std::uintptr_t faultAddress, std::uint8_t errorNumber, bool needsFloatingPointReset);
+// Fills slot deferredStopCount with the faulting level (its instruction
+// address is the fault address); the caller has made sure a slot is free.
+void deferStop(const CallFrame& fault, std::uint8_t errorNumber, bool needsFloatingPointReset);
 
-// Where the filter resumes a faulting thread; never called. It keeps the frame
-// link of the fault, aligns the stack it finds and takes the newest slot.
+// Where the filter resumes a faulting thread; never called. It aligns the
+// stack it finds and takes the newest slot.
 extern "C" void resumeIntoStop();
 
 // Takes the newest slot, resets the floating-point unit if the slot says so,
-// and stops with the slot's number and address and the fault's frame.
-extern "C" [[noreturn]] void takeDeferredStop(std::uintptr_t faultFrame);
+// and stops with the slot's number and address and the fault's level as the
+// first of the report.
+extern "C" [[noreturn]] void takeDeferredStop();

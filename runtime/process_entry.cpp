@@ -1,10 +1,10 @@
 #include "runtime/process_entry.h"
 
+#include "platform/caller_walk.h"
 #include "platform/process_control.h"
 #include "runtime/floating_point.h"
 #include "runtime/processor_exceptions.h"
 #include "runtime/run_time_stop.h"
-#include "runtime/stack_bounds.h"
 
 void processEntry(ProgramDriver driver)
 {

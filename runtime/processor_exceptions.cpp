@@ -1,11 +1,11 @@
 #include "runtime/processor_exceptions.h"
 
+#include "platform/caller_walk.h"
 #include "runtime/deferred_stops.h"
 #include "runtime/exception_decision.h"
 #include "runtime/floating_point.h"
 #include "runtime/prefetch_instruction.h"
 #include "runtime/processor_features.h"
-#include "runtime/stack_bounds.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ int processorExceptionFilter(ProcessorException& exception)
     case ExceptionAction::leaveToPlatform: return exceptionContinueSearch;
     case ExceptionAction::resumeIntoStop: break;
     }
-    deferStop(exception.instructionAddress, decision.errorNumber, decision.needsFloatingPointReset);
+    CallFrame fault = {exception.instructionAddress, exception.stackPointer, exception.frameLink};
+    deferStop(fault, decision.errorNumber, decision.needsFloatingPointReset);
     if (decision.onEmergencyStack) moveToEmergencyStack(exception);
     exception.instructionAddress = reinterpret_cast<std::uintptr_t>(&resumeIntoStop);
     exception.discardFloatingPointExceptions = true;

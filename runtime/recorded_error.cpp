@@ -2,5 +2,5 @@
 
 std::uint16_t recordedErrorNumber = 0;
 std::uintptr_t recordedErrorAddress = 0;
-std::uintptr_t recordedErrorFrame = 0;
+CallFrame recordedErrorFrame = {0, 0, 0};
 std::uint32_t processExitCode = 0;

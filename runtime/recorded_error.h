@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+#include "platform/caller_walk.h"
+
 extern std::uint16_t recordedErrorNumber;
 extern std::uintptr_t recordedErrorAddress;  // 0: no error recorded
-extern std::uintptr_t recordedErrorFrame;
+extern CallFrame recordedErrorFrame;  // the level at which the caller walk starts
 extern std::uint32_t processExitCode;

@@ -23,7 +23,7 @@ constexpr std::uint32_t exitCodeOfStop(std::uint16_t number)
 
 }  // namespace
 
-extern "C" void stopWithError(std::uint16_t number, std::uintptr_t errorAddress, std::uintptr_t errorFrame)
+extern "C" void stopWithError(std::uint16_t number, std::uintptr_t errorAddress, const CallFrame& errorFrame)
 {
     recordedErrorNumber = number;
     recordedErrorAddress = errorAddress;

@@ -7,7 +7,7 @@
 
 // Records the error and stops the program. Nothing is unwound.
 extern "C" [[noreturn]] void stopWithError(std::uint16_t number, std::uintptr_t errorAddress,
-                                           std::uintptr_t errorFrame);
+                                           const CallFrame& errorFrame);
 [[noreturn]] void stopProgram(std::uint16_t number);
 
 // The end sequence of every run: the report when an error is recorded, the

@@ -2,16 +2,10 @@
 
 #include "platform/handle_info.h"
 #include "runtime/recorded_error.h"
-#include "runtime/stack_bounds.h"
 #include "textio/integer_format.h"
 #include "textio/line_io.h"
 
 namespace {
-
-struct FrameRecord {
-    std::uintptr_t link;
-    std::uintptr_t returnAddress;
-};
 
 void writeAddressLine(TextStream& stream, std::uintptr_t address)
 {
@@ -46,26 +40,23 @@ ShortText<11> codeAddressText(std::uintptr_t address)
     return text;
 }
 
-// Follows the frame links outward. A frame that does not lie inside the
-// stack ends the walk, so a bad link can never fault; every link must lie
-// above the frame before it, so the walk always ends.
-void writeCallerChain(TextStream& stream, std::uintptr_t startFrame)
+// Steps from caller to caller. A level that does not lie inside the stack
+// ends the walk, so a bad frame can never fault; every level must lie above
+// the one before it, so the walk always ends. The outermost level, the
+// driver's, has a null frame link.
+void writeCallerChain(TextStream& stream, const CallFrame& start)
 {
     bool isDevice = isCharacterDevice(stream.handle);
-    std::uintptr_t lowest = walkFloor();
     int count = 0;
-    std::uintptr_t previous = startFrame - 1;
-    std::uintptr_t frame = startFrame;
-    while (frame > previous) {
-        if (!frameInsideStack(frame, lowest)) return;
-        FrameRecord record = *reinterpret_cast<const FrameRecord*>(frame);
-        if (record.returnAddress == 0) return;
-        writeAddressLine(stream, record.returnAddress);
-        if (record.link == 0) return;
+    CallFrame frame = start;
+    for (;;) {
+        std::uintptr_t below = frame.stackPointer;
+        if (!stepToCaller(frame) || frame.stackPointer <= below) return;
+        if (frame.instructionAddress == 0) return;
+        writeAddressLine(stream, frame.instructionAddress);
+        if (frame.framePointer == 0) return;
         count++;
         if ((count > deviceChainLimit && isDevice) || count > fileChainLimit) return;
-        previous = frame;
-        frame = record.link;
     }
 }
 

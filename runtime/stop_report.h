@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/caller_walk.h"
 #include "textio/short_text.h"
 #include "textio/text_stream.h"
 
@@ -11,6 +12,6 @@ constexpr int deviceChainLimit = 8;
 constexpr int fileChainLimit = 256;
 
 void writeStopReport(TextStream& stream);
-void writeCallerChain(TextStream& stream, std::uintptr_t startFrame);
+void writeCallerChain(TextStream& stream, const CallFrame& start);
 ShortText<11> codeAddressText(std::uintptr_t address);
 ShortText<8> hexText8(std::uint32_t value);

@@ -16,7 +16,7 @@
 
 #include "allocation/allocation_counter.h"
 #include "app/program_driver.h"
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 #include "runtime/process_entry.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/system_calls.h"
+#include "platform/posix/system_calls.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <string>
 
+#include "support/control_words_text.h"
 #include "support/program_run.h"
 
 namespace {
@@ -93,24 +94,13 @@ TEST(FaultProgram, StackOverflowStopsWith202AndWalksTheExhaustedStack)
 
 // The environment after start-up, and a probe whose instruction is illegal:
 // its fault is absorbed, SSE is marked unsupported and the program goes on to
-// a normal end. The x87 unit hard-wires the reserved bit 6 of its control word
-// to 1 (its own initial word is 0x037F), so the reserved bits are left out of
-// the comparison.
+// a normal end.
 TEST(FaultProgram, StartUpLoadsTheControlWordsAndAFailedProbeIsAbsorbed)
 {
-    constexpr unsigned long x87ReservedBits = 0xE0C0;
     ProgramEnd end = runFaultProgram(CONTROL_WORDS_PROGRAM);
     EXPECT_EQ(end.signal, 0);
     EXPECT_EQ(end.exitCode, 0);
-    const std::string x87Label = "x87 control word ";
-    ASSERT_EQ(end.standardOutput.compare(0, x87Label.size(), x87Label), 0) << end.standardOutput;
-    unsigned long x87 = std::stoul(end.standardOutput.substr(x87Label.size(), 8), nullptr, 16);
-    EXPECT_EQ(x87 & ~x87ReservedBits, 0x1332u);
-    EXPECT_EQ(end.standardOutput.substr(x87Label.size() + 8),
-              "\r\n"
-              "MXCSR 00001900\r\n"
-              "SSE available yes\r\n"
-              "SSE after a failed probe no\r\n");
+    expectStartUpControlWords(end.standardOutput);
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <vector>
 #include <ostream>
+
+#include "support/test_handles.h"
 
 namespace {
 
@@ -81,11 +80,10 @@ TEST(PrefetchInstructionRead, UnreadableAddressIsNoPrefetch)
 // readable, so it counts only where the window ends inside the page.
 TEST(PrefetchInstructionRead, WholeWindowMustBeReadable)
 {
-    long page = sysconf(_SC_PAGESIZE);
-    void* mapped = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    auto* bytes = static_cast<std::uint8_t*>(mapped);
-    ASSERT_EQ(munmap(bytes + page, page), 0);
+    GuardedPage guarded = mapGuardedPage();
+    ASSERT_NE(guarded.bytes, nullptr);
+    std::uint8_t* bytes = guarded.bytes;
+    long page = guarded.size;
     auto address = [&](long offset) { return reinterpret_cast<std::uintptr_t>(bytes + offset); };
 
     bytes[page - 16] = 0x0F;
@@ -95,7 +93,7 @@ TEST(PrefetchInstructionRead, WholeWindowMustBeReadable)
     bytes[page - 1] = 0x18;
     EXPECT_FALSE(isPrefetchInstruction(address(page - 2)));
     EXPECT_FALSE(isPrefetchInstruction(address(page)));
-    munmap(bytes, page);
+    unmapGuardedPage(guarded);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "runtime/floating_point.h"
 #include "runtime/prefetch_instruction.h"
 #include "runtime/processor_features.h"
-#include "runtime/stack_bounds.h"
+#include "platform/caller_walk.h"
 
 namespace {
 
@@ -44,6 +44,9 @@ protected:
         EXPECT_EQ(deferredStops.faultAddress[slot], address);
         EXPECT_EQ(deferredStops.errorNumber[slot], number);
         EXPECT_EQ(deferredStops.needsFloatingPointReset[slot], reset);
+        // The report's walk starts at the faulting level, on the stack of the fault.
+        EXPECT_EQ(deferredStops.faultStackPointer[slot], faultStack);
+        EXPECT_EQ(deferredStops.faultFramePointer[slot], faultFrame);
     }
 };
 
@@ -131,9 +134,9 @@ TEST_F(ProcessorExceptionFilterTest, AccessViolationAtPrefetchResumesAtTheSameIn
 // resumeIntoStop takes the newest slot: its number becomes the exit code.
 TEST_F(ProcessorExceptionFilterTest, DeferredStopTakesTheNewestSlot)
 {
-    deferStop(faultInstruction, 216, true);
-    deferStop(faultInstruction + 8, 205, true);
-    EXPECT_EXIT(takeDeferredStop(0), testing::ExitedWithCode(205), "");
+    deferStop({faultInstruction, faultStack, faultFrame}, 216, true);
+    deferStop({faultInstruction + 8, faultStack, faultFrame}, 205, true);
+    EXPECT_EXIT(takeDeferredStop(), testing::ExitedWithCode(205), "");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "runtime/stack_bounds.h"
+#include "platform/caller_walk.h"
 #include "runtime/stop_report.h"
 #include "support/program_run.h"
 #include "support/short_text_string.h"
@@ -54,9 +54,9 @@ protected:
         }
         return frameAt(0);
     }
-    std::string walked(std::uintptr_t start)
+    std::string walked(std::uintptr_t startFrame)
     {
-        writeCallerChain(out, start);
+        writeCallerChain(out, CallFrame{0, 0, startFrame});
         closeStream(out);
         EXPECT_EQ(pendingIoError, 0);
         return readFile(name);
@@ -129,7 +129,7 @@ TEST_F(CallerChain, ACharacterDeviceGetsAtMost9Lines)
     device.state = StreamState::writing;
     device.handle = slave;
     device.flushAfterWrite = true;
-    writeCallerChain(device, chain(20));
+    writeCallerChain(device, CallFrame{0, 0, chain(20)});
     EXPECT_EQ(pendingIoError, 0);
     std::string shown;
     char buffer[1024];

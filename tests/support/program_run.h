@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/console_text.h"
+
 struct RunOptions {
     std::string workingDirectory;
     std::string standardInput;         // bytes fed through a pipe, then the pipe is closed
@@ -27,19 +29,3 @@ struct RunResult {
 };
 
 RunResult runProgram(const RunOptions& options);
-
-// The console text of the dialogue up to the empty line after the file names,
-// as it looks when standard input is not a terminal (nothing echoes the names).
-std::string dialogueOverPipes(const std::string& inputName, const std::string& outputName);
-
-// Splits the report "Runtime error N at $XXXXXXXX" and its lines off the end of
-// a console text. Returns false when the text does not end in a report.
-struct StopReport {
-    unsigned number = 0;
-    std::string errorAddress;             // eight hex digits
-    std::string repeatedAddress;          // from the second line
-    std::vector<std::string> callerAddresses;  // innermost first, as long as the chain is
-    int callerCount = 0;                       // callerAddresses.size()
-    std::string textBefore;               // everything before "Runtime error "
-};
-bool parseStopReport(const std::string& console, StopReport& report);

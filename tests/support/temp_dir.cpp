@@ -1,17 +1,27 @@
 #include "support/temp_dir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
 
+// A name nobody else holds: create_directory fails on one that exists.
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "student-records-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; attempt++) {
+        std::ostringstream name;
+        name << "student-records-test-" << std::hex << random();
+        std::filesystem::path candidate = std::filesystem::temp_directory_path() / name.str();
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate, error)) {
+            path_ = candidate.string();
+            return;
+        }
+    }
+    throw std::runtime_error("no fresh test folder");
 }
 
 TempDir::~TempDir()
@@ -39,6 +49,6 @@ std::string readFile(const std::string& path)
 
 bool fileExists(const std::string& path)
 {
-    struct stat status;
-    return lstat(path.c_str(), &status) == 0;
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }

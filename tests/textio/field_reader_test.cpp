@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +10,10 @@
 #include <ostream>
 #include <string>
 
+#include "platform/file_open.h"
+#include "platform/handle_info.h"
 #include "support/stream_fixture.h"
+#include "support/test_handles.h"
 #include "support/x87_state.h"
 #include "textio/pending_io_error.h"
 #include "textio/stream_buffer.h"
@@ -21,27 +21,27 @@
 
 namespace {
 
-// A reading stream on a temporary file that holds the given bytes. The file is
-// unlinked at once; the descriptor keeps it alive until the fixture ends.
+// A reading stream on a temporary file that holds the given bytes, opened by
+// the platform layer; the handle is released when the fixture ends.
 class FieldReaderTest : public testing::Test {
 protected:
     void SetUp() override { pendingIoError = 0; }
 
     void TearDown() override
     {
-        if (descriptor >= 0) close(descriptor);
+        if (handle != noHandle) closeHandle(handle);
         pendingIoError = 0;
     }
 
     TextStream& streamOver(const std::string& bytes)
     {
-        char path[] = "/tmp/field_reader_testXXXXXX";
-        descriptor = mkstemp(path);
-        EXPECT_GE(descriptor, 0);
-        unlink(path);
-        EXPECT_EQ(write(descriptor, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        EXPECT_EQ(lseek(descriptor, 0, SEEK_SET), 0);
-        stream = readingStreamOn(descriptor);
+        if (handle != noHandle) closeHandle(handle);
+        std::string path = dir.file("fields.txt");
+        writeFile(path, bytes);
+        OpenResult opened = openExistingForReading(path.c_str());
+        EXPECT_NE(opened.handle, noHandle);
+        handle = opened.handle;
+        stream = readingStreamOn(handle);
         return stream;
     }
 
@@ -53,7 +53,8 @@ protected:
         return stream.buffer[stream.position];
     }
 
-    int descriptor = -1;
+    TempDir dir;
+    PlatformHandle handle = noHandle;
     TextStream stream{};
 };
 
@@ -255,24 +256,16 @@ protected:
     void SetUp() override
     {
         FieldReaderTest::SetUp();
-        ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        stream = readingStreamOn(ends[1]);  // the writing end cannot be read
+        stream = readingStreamOn(pipe.writeEnd());  // the writing end cannot be read
     }
 
-    void TearDown() override
-    {
-        close(ends[0]);
-        close(ends[1]);
-        FieldReaderTest::TearDown();
-    }
-
-    int ends[2] = {-1, -1};
+    TestPipe pipe;
 };
 
 TEST_F(FieldReaderFailedRefill, IntegerFieldKeepsTheRefillCode)
 {
     EXPECT_EQ(readIntegerField(stream), 0);
-    EXPECT_EQ(pendingIoError, invalidHandleError);
+    EXPECT_EQ(pendingIoError, readFromWriteOnlyError);
 }
 
 TEST_F(FieldReaderFailedRefill, RealFieldStores106OverIt)
@@ -286,14 +279,13 @@ class FieldReaderOnPipe : public FieldReaderTest {
 protected:
     TextStream& pipeStream(const std::string& bytes)
     {
-        int ends[2];
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        EXPECT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        close(ends[1]);
-        descriptor = ends[0];
-        stream = readingStreamOn(descriptor);
+        EXPECT_TRUE(pipe.put(bytes));
+        pipe.closeWriteEnd();
+        stream = readingStreamOn(pipe.readEnd());
         return stream;
     }
+
+    TestPipe pipe;
 };
 
 TEST_F(FieldReaderOnPipe, FieldsThenTheEndOfTheData)

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "support/stream_fixture.h"
 #include "support/short_text_string.h"
+#include "support/test_handles.h"
 #include "textio/line_io.h"
 
 namespace {
@@ -173,12 +173,11 @@ TEST_F(LineWriting, WidthsPutBlanksInFrontAndNeverCut)
 TEST_F(LineWriting, AConsoleGetsEachLineAndEachPromptAtOnce)
 {
     // A pipe's writing end behaves as a console once the stream says so.
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
+    TestPipe pipe;
     TextStream console{};
     bindName(console, bytesOf(""));
     console.state = StreamState::writing;
-    console.handle = ends[1];
+    console.handle = pipe.writeEnd();
     console.flushAfterWrite = true;
     writeCharArray(console, "Prompt: ", 0);
     EXPECT_EQ(console.position, 8);
@@ -187,11 +186,7 @@ TEST_F(LineWriting, AConsoleGetsEachLineAndEachPromptAtOnce)
     writeCharArray(console, "line", 0);
     writeLineEnd(console);
     EXPECT_EQ(console.position, 0);
-    char got[64];
-    ssize_t n = read(ends[0], got, sizeof got);
-    EXPECT_EQ(std::string(got, n > 0 ? static_cast<size_t>(n) : 0), "Prompt: line\r\n");
-    close(ends[0]);
-    close(ends[1]);
+    EXPECT_EQ(pipe.take(64), "Prompt: line\r\n");
 }
 
 TEST_F(LineWriting, FinishWriteWithoutConsoleKeepsTheBytes)
@@ -199,7 +194,7 @@ TEST_F(LineWriting, FinishWriteWithoutConsoleKeepsTheBytes)
     writeCharArray(out, "Prompt: ", 0);
     finishWrite(out);
     EXPECT_EQ(out.position, 8);
-    EXPECT_EQ(readFile(name), "");
+    EXPECT_EQ(fileSizeOf(out.handle), 0);
 }
 
 // The code each operation stores on a stream in each state.

@@ -1,12 +1,13 @@
 // Streams: states and their codes, the pending rule, buffering in whole
 // 256-byte pieces, and the name as the stream keeps it.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "platform/handle_info.h"
 #include "support/stream_fixture.h"
+#include "support/test_handles.h"
 #include "textio/line_io.h"
 #include "textio/map_system_error.h"
 #include "textio/stream_buffer.h"
@@ -27,11 +28,11 @@ TEST_F(TextStreamTest, ADiskFileGetsWholeBuffersAndTheRestAtClose)
 
     writeText(out, {reinterpret_cast<const std::uint8_t*>(bytes.data()), 255}, 0);
     writeChar(out, bytes[255], 0);
-    EXPECT_EQ(readFile(name).size(), 0u) << "256 bytes stay in the buffer";
+    EXPECT_EQ(fileSizeOf(out.handle), 0) << "256 bytes stay in the buffer";
     writeChar(out, bytes[256], 0);
-    EXPECT_EQ(readFile(name), bytes.substr(0, 256)) << "the 257th byte hands the first 256 over";
+    EXPECT_EQ(fileSizeOf(out.handle), 256) << "the 257th byte hands the first 256 over";
     writeText(out, {reinterpret_cast<const std::uint8_t*>(bytes.data()) + 257, 343}, 0);
-    EXPECT_EQ(readFile(name), bytes.substr(0, 512));
+    EXPECT_EQ(fileSizeOf(out.handle), 512);
     closeStream(out);
     EXPECT_EQ(pendingIoError, 0);
     EXPECT_EQ(readFile(name), bytes);
@@ -44,13 +45,14 @@ TEST_F(TextStreamTest, OpeningForWritingEmptiesTheFileAtOnce)
     writeFile(name, "old contents");
     TextStream out;
     openWriting(out, name);
-    EXPECT_EQ(readFile(name), "");
+    EXPECT_EQ(fileSizeOf(out.handle), 0);
     closeStream(out);
+    EXPECT_EQ(readFile(name), "");
 }
 
 TEST_F(TextStreamTest, OpeningKeepsTheNameWithBackslashes)
 {
-    mkdir(dir.file("sub").c_str(), 0755);
+    std::filesystem::create_directory(dir.file("sub"));
     writeFile(dir.file("sub/in.txt"), "x");
     TextStream in;
     openReading(in, dir.path() + "/sub/in.txt");
@@ -86,9 +88,9 @@ TEST_F(TextStreamTest, TheSameFileForInputAndOutputIsFiveAndTheInputStays)
     openWriting(out, name);
     EXPECT_EQ(pendingIoError, 5);
     EXPECT_EQ(out.state, StreamState::closed);
-    EXPECT_EQ(readFile(name), "smith\n20 3.5\n");
     pendingIoError = 0;
     closeStream(in);
+    EXPECT_EQ(readFile(name), "smith\n20 3.5\n");
 }
 
 TEST_F(TextStreamTest, StateCodesOfOpenCloseAndFlush)
@@ -133,7 +135,7 @@ TEST_F(TextStreamTest, WhileACodeIsPendingOpenCloseAndFlushDoNothing)
     flushStream(out);
     closeStream(out);
     EXPECT_EQ(out.state, StreamState::writing);
-    EXPECT_EQ(readFile(name), "");
+    EXPECT_EQ(fileSizeOf(out.handle), 0);
     EXPECT_EQ(pendingIoError, 9);
     pendingIoError = 0;
     closeStream(out);
@@ -142,6 +144,9 @@ TEST_F(TextStreamTest, WhileACodeIsPendingOpenCloseAndFlushDoNothing)
 
 TEST_F(TextStreamTest, AFailedWriteOutIs101AndEmptiesTheBuffer)
 {
+    // Windows has no such device: there a pipe without reader refuses the
+    // bytes (tests/platform/windows).
+    if (!fileExists("/dev/full")) GTEST_SKIP() << "no device that is always full";
     TextStream full;
     openWriting(full, "/dev/full");
     ASSERT_EQ(pendingIoError, 0);
@@ -158,14 +163,15 @@ TEST_F(TextStreamTest, AFailedRefillIsTheMappedCodeAndReadsAsTheEnd)
 {
     TextStream in;
     openReadingBytes(in, "abc");
-    int writeOnly = open("/dev/null", O_WRONLY);
-    close(in.handle);
+    PlatformHandle writeOnly = openWriteOnlyNullDevice();
+    ASSERT_NE(writeOnly, noHandle);
+    closeTestHandle(in.handle);
     in.handle = writeOnly;  // a handle that refuses reads
     EXPECT_TRUE(beginRead(in));
-    EXPECT_EQ(pendingIoError, 6) << "a handle that cannot read";
+    EXPECT_EQ(pendingIoError, readFromWriteOnlyError) << "a handle that cannot read";
     EXPECT_EQ(in.fillLevel, 0);
     pendingIoError = 0;
-    close(writeOnly);
+    closeTestHandle(writeOnly);
     in.state = StreamState::closed;
 }
 
@@ -174,10 +180,11 @@ TEST_F(TextStreamTest, AnEmptyNameUsesTheStandardHandleAndClosingLeavesItOpen)
     TextStream out;
     openWriting(out, "");
     ASSERT_EQ(pendingIoError, 0);
-    EXPECT_EQ(out.handle, 1);
+    PlatformHandle output = standardHandle(StandardHandle::output);
+    EXPECT_EQ(out.handle, output);
     closeStream(out);
     EXPECT_EQ(pendingIoError, 0);
-    EXPECT_NE(fcntl(1, F_GETFD), -1) << "standard output stays open";
+    EXPECT_TRUE(handleIsOpen(output)) << "standard output stays open";
 }
 
 TEST_F(TextStreamTest, PutBlanksFillsAcrossBuffers)

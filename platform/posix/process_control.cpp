@@ -1,0 +1,21 @@
+#include "platform/process_control.h"
+
+#include <csignal>
+#include <unistd.h>
+
+#include "platform/posix/system_calls.h"
+
+void turnWriteSignalsIntoErrors()
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
+void exitWithCode(int code)
+{
+    systemCalls.exit(code);
+    _exit(code);
+}

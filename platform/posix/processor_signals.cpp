@@ -1,0 +1,118 @@
+#include "platform/processor_signals.h"
+
+#include <csignal>
+#include <cstddef>
+#include <sys/resource.h>
+#include <ucontext.h>
+
+#include "platform/posix/signal_mapping.h"
+
+namespace {
+
+constexpr int caughtSignals[] = {SIGFPE, SIGSEGV, SIGILL, SIGBUS};
+
+// The handler runs here, never on the faulting thread's own stack.
+constexpr std::size_t signalStackSize = 64 * 1024;
+alignas(64) unsigned char signalStack[signalStackSize];
+
+ProcessorExceptionFilter installedFilter = nullptr;
+StackRegion mainStackRegion = {0, 0};
+
+// x87 status word: the six exception flags, stack fault, error summary, busy.
+constexpr unsigned short x87ExceptionBits = 0x80FF;
+// MXCSR: the six exception flags.
+constexpr unsigned mxcsrExceptionFlags = 0x3F;
+
+StackRegion measureStackRegion()
+{
+    unsigned char here = 0;
+    auto top = reinterpret_cast<std::uintptr_t>(&here);
+    struct rlimit limit {};
+    std::uintptr_t sizeLimit = largestStackLimit;
+    if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        sizeLimit = static_cast<std::uintptr_t>(limit.rlim_cur);
+    return stackGrowthRegion(top, sizeLimit);
+}
+
+ExceptionCode codeOfSignal(int signalNumber, const siginfo_t* info)
+{
+    bool faultInStack = false;
+    if (signalNumber == SIGSEGV)
+        faultInStack = insideStackRegion(reinterpret_cast<std::uintptr_t>(info->si_addr), mainStackRegion);
+    return exceptionCodeOfSignal(signalNumber, info->si_code, faultInStack);
+}
+
+void clearFloatingPointExceptions(ucontext_t* context)
+{
+    if (context->uc_mcontext.fpregs == nullptr) return;
+    context->uc_mcontext.fpregs->swd &= static_cast<unsigned short>(~x87ExceptionBits);
+    context->uc_mcontext.fpregs->mxcsr &= ~mxcsrExceptionFlags;
+}
+
+void setDisposition(int signalNumber, void (*handler)(int, siginfo_t*, void*))
+{
+    struct sigaction action {};
+    if (handler == nullptr) {
+        action.sa_handler = SIG_DFL;
+    } else {
+        action.sa_sigaction = handler;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    }
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
+}
+
+// Left to the platform: the default disposition ends the process by the
+// signal, once the handler returns and the signal is unblocked again.
+void leaveToPlatform(int signalNumber)
+{
+    setDisposition(signalNumber, nullptr);
+    raise(signalNumber);
+}
+
+// A signal that another process sent is no processor exception: it has its
+// default effect, as in any program, and no stop runs (a stop could hand a
+// buffer over that was handed over just before).
+void onProcessorSignal(int signalNumber, siginfo_t* info, void* rawContext)
+{
+    if (!raisedByProcessor(info->si_code)) {
+        leaveToPlatform(signalNumber);
+        return;
+    }
+    auto* context = static_cast<ucontext_t*>(rawContext);
+    greg_t* registers = context->uc_mcontext.gregs;
+    ProcessorException exception = {
+        codeOfSignal(signalNumber, info),
+        static_cast<std::uintptr_t>(registers[REG_RIP]),
+        static_cast<std::uintptr_t>(registers[REG_RBP]),
+        static_cast<std::uintptr_t>(registers[REG_RSP]),
+        false,
+    };
+    if (installedFilter == nullptr || installedFilter(exception) != exceptionContinueExecution) {
+        leaveToPlatform(signalNumber);
+        return;
+    }
+    registers[REG_RIP] = static_cast<greg_t>(exception.instructionAddress);
+    registers[REG_RSP] = static_cast<greg_t>(exception.stackPointer);
+    if (exception.discardFloatingPointExceptions) clearFloatingPointExceptions(context);
+}
+
+}  // namespace
+
+void installProcessorExceptionHandler(ProcessorExceptionFilter filter)
+{
+    installedFilter = filter;
+    mainStackRegion = measureStackRegion();
+    stack_t alternate {};
+    alternate.ss_sp = signalStack;
+    alternate.ss_size = signalStackSize;
+    alternate.ss_flags = 0;
+    sigaltstack(&alternate, nullptr);
+    for (int signalNumber : caughtSignals) setDisposition(signalNumber, onProcessorSignal);
+}
+
+void removeProcessorExceptionHandler()
+{
+    for (int signalNumber : caughtSignals) setDisposition(signalNumber, nullptr);
+    installedFilter = nullptr;
+}
