@@ -23,11 +23,11 @@ constexpr std::uint32_t exitCodeOfStop(std::uint16_t number)
 
 }  // namespace
 
-extern "C" void stopWithError(std::uint16_t number, std::uintptr_t errorAddress, const CallFrame& errorFrame)
+extern "C" void stopWithError(std::uint16_t number, const CallFrame& errorLevel)
 {
     recordedErrorNumber = number;
-    recordedErrorAddress = errorAddress;
-    recordedErrorFrame = errorFrame;
+    recordedErrorAddress = errorLevel.instructionAddress;
+    recordedErrorFrame = errorLevel;
     stopProgram(recordedErrorNumber);
 }
 
