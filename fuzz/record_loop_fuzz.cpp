@@ -86,7 +86,6 @@ void forgetPreviousRun()
 {
     pendingIoError = 0;
     recordedErrorNumber = 0;
-    recordedErrorAddress = 0;
     recordedErrorFrame = {0, 0, 0};
     processExitCode = 0;
     deferredStopCount = 0;
