@@ -34,11 +34,11 @@
 #include "app/program_driver.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/memory_files.h"
+#include "platform/caller_walk.h"
 #include "platform/posix/system_calls.h"
 #include "runtime/deferred_stops.h"
 #include "runtime/process_entry.h"
 #include "runtime/run_time_stop.h"
-#include "platform/caller_walk.h"
 #include "textio/pending_io_error.h"
 
 namespace {
@@ -86,7 +86,6 @@ void forgetPreviousRun()
 {
     pendingIoError = 0;
     recordedErrorNumber = 0;
-    recordedErrorAddress = 0;
     recordedErrorFrame = {0, 0, 0};
     processExitCode = 0;
     deferredStopCount = 0;

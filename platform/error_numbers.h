@@ -18,11 +18,11 @@ enum : std::uint32_t {
     errorReadFault = 30,
     errorGeneralFailure = 31,
     errorSharingViolation = 32,
-    errorDirectoryNotEmpty = 145,
-    errorAlreadyExists = 183,
     errorInvalidParameter = 87,
     errorBrokenPipe = 109,
     errorDiskFull = 112,
     errorInvalidName = 123,
+    errorDirectoryNotEmpty = 145,
+    errorAlreadyExists = 183,
     errorCantResolveFileName = 1921,
 };

@@ -9,9 +9,7 @@ std::uint8_t deferredStopCount = 0;
 void deferStop(const CallFrame& fault, std::uint8_t errorNumber, bool needsFloatingPointReset)
 {
     std::uint8_t slot = deferredStopCount;
-    deferredStops.faultAddress[slot] = fault.instructionAddress;
-    deferredStops.faultStackPointer[slot] = fault.stackPointer;
-    deferredStops.faultFramePointer[slot] = fault.framePointer;
+    deferredStops.fault[slot] = fault;
     deferredStops.errorNumber[slot] = errorNumber;
     deferredStops.needsFloatingPointReset[slot] = needsFloatingPointReset;
     deferredStopCount = static_cast<std::uint8_t>(slot + 1);
@@ -22,7 +20,5 @@ extern "C" void takeDeferredStop()
     if (deferredStopCount > 0) deferredStopCount--;
     std::uint8_t slot = deferredStopCount;
     if (deferredStops.needsFloatingPointReset[slot]) resetFloatingPoint();
-    CallFrame fault = {deferredStops.faultAddress[slot], deferredStops.faultStackPointer[slot],
-                       deferredStops.faultFramePointer[slot]};
-    stopWithError(deferredStops.errorNumber[slot], fault.instructionAddress, fault);
+    stopWithError(deferredStops.errorNumber[slot], deferredStops.fault[slot]);
 }

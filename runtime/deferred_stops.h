@@ -9,9 +9,7 @@
 #include "runtime/exception_decision.h"
 
 struct DeferredStops {
-    std::uintptr_t faultAddress[maxDeferredStops];
-    std::uintptr_t faultStackPointer[maxDeferredStops];
-    std::uintptr_t faultFramePointer[maxDeferredStops];
+    CallFrame fault[maxDeferredStops];  // the faulting level; its instruction is the error address
     std::uint8_t errorNumber[maxDeferredStops];
     bool needsFloatingPointReset[maxDeferredStops];
 };
@@ -19,8 +17,7 @@ struct DeferredStops {
 extern DeferredStops deferredStops;
 extern std::uint8_t deferredStopCount;  // occupied slots; the newest is the one below
 
-// Fills slot deferredStopCount with the faulting level (its instruction
-// address is the fault address); the caller has made sure a slot is free.
+// Fills slot deferredStopCount; the caller has made sure a slot is free.
 void deferStop(const CallFrame& fault, std::uint8_t errorNumber, bool needsFloatingPointReset);
 
 // Where the filter resumes a faulting thread; never called. It aligns the

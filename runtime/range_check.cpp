@@ -7,6 +7,5 @@
 // and the caller's level the first of the report.
 [[gnu::noinline]] void stopOnRangeError()
 {
-    CallFrame caller = callerOfCaller();
-    stopWithError(rangeCheckError, caller.instructionAddress, caller);
+    stopWithError(rangeCheckError, callerOfCaller());
 }

@@ -6,6 +6,7 @@
 #include "platform/caller_walk.h"
 
 extern std::uint16_t recordedErrorNumber;
-extern std::uintptr_t recordedErrorAddress;  // 0: no error recorded
-extern CallFrame recordedErrorFrame;  // the level at which the caller walk starts
+// The level of the error: its instruction address is the error address (0: no
+// error recorded), and the report's caller walk starts at it.
+extern CallFrame recordedErrorFrame;
 extern std::uint32_t processExitCode;

@@ -23,11 +23,10 @@ constexpr std::uint32_t exitCodeOfStop(std::uint16_t number)
 
 }  // namespace
 
-extern "C" void stopWithError(std::uint16_t number, std::uintptr_t errorAddress, const CallFrame& errorFrame)
+extern "C" void stopWithError(std::uint16_t number, const CallFrame& errorLevel)
 {
     recordedErrorNumber = number;
-    recordedErrorAddress = errorAddress;
-    recordedErrorFrame = errorFrame;
+    recordedErrorFrame = errorLevel;
     stopProgram(recordedErrorNumber);
 }
 
@@ -39,7 +38,7 @@ void stopProgram(std::uint16_t number)
 
 void endProgram()
 {
-    bool stopped = recordedErrorAddress != 0;
+    bool stopped = recordedErrorFrame.instructionAddress != 0;
     if (stopped) {
         // Deliberate, and to stay although a stop could simply drop the file
         // buffers: what the program wrote to its files before the stop is

@@ -5,9 +5,10 @@
 
 #include "runtime/recorded_error.h"
 
-// Records the error and stops the program. Nothing is unwound.
-extern "C" [[noreturn]] void stopWithError(std::uint16_t number, std::uintptr_t errorAddress,
-                                           const CallFrame& errorFrame);
+// Records the error and stops the program. Nothing is unwound. The level's
+// instruction address is the error address, and the report's caller walk
+// starts at the level.
+extern "C" [[noreturn]] void stopWithError(std::uint16_t number, const CallFrame& errorLevel);
 [[noreturn]] void stopProgram(std::uint16_t number);
 
 // The end sequence of every run: the report when an error is recorded, the

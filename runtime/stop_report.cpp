@@ -63,13 +63,14 @@ void writeCallerChain(TextStream& stream, const CallFrame& start)
 void writeStopReport(TextStream& stream)
 {
     ShortText<255> number = formatInteger(recordedErrorNumber);
-    ShortText<8> hex = hexText8(static_cast<std::uint32_t>(recordedErrorAddress));
+    std::uintptr_t errorAddress = recordedErrorFrame.instructionAddress;
+    ShortText<8> hex = hexText8(static_cast<std::uint32_t>(errorAddress));
     writeCharArray(stream, "Runtime error ", 0);
     writeText(stream, number.view(), 0);
     writeCharArray(stream, " at $", 0);
     writeText(stream, hex.view(), 0);
     writeLineEnd(stream);
-    writeAddressLine(stream, recordedErrorAddress);
+    writeAddressLine(stream, errorAddress);
     writeCallerChain(stream, recordedErrorFrame);
     writeLineEnd(stream);
 }

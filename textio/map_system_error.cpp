@@ -12,7 +12,10 @@ std::uint16_t mapSystemError(std::uint32_t platformError)
 {
     if (platformError >= errorWriteProtect && platformError <= errorGeneralFailure)
         return static_cast<std::uint16_t>(writeProtectedError + (platformError - errorWriteProtect));
-    if (platformError == errorSharingViolation || platformError == errorDirectoryNotEmpty || platformError == errorAlreadyExists)
-        return accessDeniedError;
-    return static_cast<std::uint16_t>(platformError);
+    switch (platformError) {
+    case errorSharingViolation:
+    case errorDirectoryNotEmpty:
+    case errorAlreadyExists: return accessDeniedError;
+    default: return static_cast<std::uint16_t>(platformError);
+    }
 }

@@ -1,6 +1,5 @@
 #include "textio/real_format.h"
 
-
 #include "textio/digit_buffer.h"
 #include "textio/extended_fields.h"
 #include "textio/extended_rounding.h"

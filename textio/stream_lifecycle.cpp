@@ -47,7 +47,8 @@ void openStream(TextStream& stream, StreamState state)
     stream.writeOutFailed = false;
     replaceSlashes(stream);
     if (stream.name[0] == 0)
-        stream.handle = standardHandle(state == StreamState::reading ? StandardHandle::input : StandardHandle::output);
+        stream.handle =
+            fetchedStandardHandle(state == StreamState::reading ? StandardHandle::input : StandardHandle::output);
     else
         openNamedHandle(stream, state);
     if (state == StreamState::writing && pendingIoError == 0) {

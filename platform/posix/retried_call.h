@@ -32,9 +32,7 @@ template <typename Call>
 auto retriedTransfer(int fd, short events, Call call)
 {
     for (;;) {
-        auto result = call();
-        if (result >= 0) return result;
-        if (errno == EINTR) continue;
-        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitUntilReady(fd, events)) return result;
+        auto result = retriedCall(call);
+        if (result >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !waitUntilReady(fd, events)) return result;
     }
 }

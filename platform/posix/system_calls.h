@@ -1,7 +1,8 @@
 #pragma once
 // The system calls of the file services (with the wait for a ready handle),
-// the own-memory read and the process exit go through this one table, so a test build can replace any entry (to
-// fail the Nth write, say, or to end a run without ending the process).
+// the own-memory read and the process exit go through this one table, so a
+// test build can replace any entry (to fail the Nth write, say, or to end a
+// run without ending the process).
 //
 // Outside it, and called directly: the signal set-up of processor_signals.cpp
 // and process_control.cpp (sigaction, sigaltstack, raise, getrlimit, whose

@@ -11,7 +11,6 @@ OpenResult openWithoutSharing(const char* name, DWORD access, DWORD creation)
 {
     SECURITY_ATTRIBUTES security = {};
     security.nLength = sizeof security;
-    security.lpSecurityDescriptor = nullptr;
     security.bInheritHandle = TRUE;
     HANDLE handle = CreateFileA(name, access, 0, &security, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return {noHandle, lastErrorNumber()};

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "platform/caller_walk.h"
 #include "runtime/deferred_stops.h"
 #include "runtime/floating_point.h"
 #include "runtime/prefetch_instruction.h"
 #include "runtime/processor_features.h"
-#include "platform/caller_walk.h"
 
 namespace {
 
@@ -41,12 +41,12 @@ protected:
 
     static void expectSlot(int slot, std::uintptr_t address, std::uint8_t number, bool reset)
     {
-        EXPECT_EQ(deferredStops.faultAddress[slot], address);
+        EXPECT_EQ(deferredStops.fault[slot].instructionAddress, address);
         EXPECT_EQ(deferredStops.errorNumber[slot], number);
         EXPECT_EQ(deferredStops.needsFloatingPointReset[slot], reset);
         // The report's walk starts at the faulting level, on the stack of the fault.
-        EXPECT_EQ(deferredStops.faultStackPointer[slot], faultStack);
-        EXPECT_EQ(deferredStops.faultFramePointer[slot], faultFrame);
+        EXPECT_EQ(deferredStops.fault[slot].stackPointer, faultStack);
+        EXPECT_EQ(deferredStops.fault[slot].framePointer, faultFrame);
     }
 };
 

@@ -41,7 +41,7 @@ TEST_P(Stop, ReportsTheNumberAndExitsWithItsLowBits)
     std::uint16_t number = GetParam().number;
     int code = runInChild([&]() -> int {
         startOnConsoleFile(console);
-        stopWithError(number, 0x401234, CallFrame{0, 0, 0});
+        stopWithError(number, CallFrame{0x401234, 0, 0});
         return 99;
     });
     EXPECT_EQ(code, GetParam().exitCode);
@@ -78,7 +78,7 @@ ssize_t writeThenStop(int fd, const void* bytes, size_t count)
     ssize_t written = realSystemCalls.write(fd, bytes, count);
     if (fd == listing.handle && !stopped) {
         stopped = true;
-        stopWithError(216, 0x401234, CallFrame{0, 0, 0});
+        stopWithError(216, CallFrame{0x401234, 0, 0});
     }
     return written;
 }
