@@ -17,8 +17,22 @@
 export WINEPREFIX WINESERVER
 export WINEDEBUG=-all
 mkdir -p "$WINEPREFIX"
-flock -o "$WINEPREFIX.lock" sh -c '
-    if "$WINESERVER" -p60; then
-        if [ -f "$WINEPREFIX/system.reg" ]; then "$0" wineboot; else "$0" wineboot --init; fi
-    fi' "$WINE" > /dev/null 2>&1 < /dev/null
-exec "$WINE" "$@"
+startServer() {
+    flock -o "$WINEPREFIX.lock" sh -c '
+        if "$WINESERVER" -p60; then
+            if [ -f "$WINEPREFIX/system.reg" ]; then "$0" wineboot; else "$0" wineboot --init; fi
+        fi' "$WINE" > /dev/null 2>&1 < /dev/null
+}
+
+# A Wine client whose server goes away as it connects ends with 131 before
+# the program has run, silently (seen in about one run in twenty when the
+# server is stopped at that moment, and once in a whole test run). Such a run
+# is started again, twice at most; no program of this project ends with 131.
+tries=0
+while :; do
+    startServer
+    "$WINE" "$@"
+    code=$?
+    if [ "$code" -ne 131 ] || [ "$tries" -ge 2 ]; then exit "$code"; fi
+    tries=$((tries + 1))
+done
