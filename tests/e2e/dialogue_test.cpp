@@ -208,8 +208,7 @@ TEST_F(DialogueOutput, StandardOutputOnAFullDeviceExitsWith101)
 TEST_F(DialogueOutput, AReaderThatGoesAwayGives101AndNoDeathBySignal)
 {
     RunOptions options = emptyInputRun();
-    options.closeReaderAfter = true;
-    options.readerBytes = 0;
+    options.noReader = true;
     RunResult result = runProgram(options);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 101);

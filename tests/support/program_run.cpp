@@ -61,17 +61,12 @@ void feedInput(int fd, const std::string& bytes)
     }
 }
 
-std::string collectOutput(int fd, const RunOptions& options)
+std::string collectOutput(int fd)
 {
     std::string collected;
     char buffer[4096];
     for (;;) {
-        size_t want = sizeof buffer;
-        if (options.closeReaderAfter) {
-            if (collected.size() >= static_cast<size_t>(options.readerBytes)) break;
-            want = std::min(want, options.readerBytes - collected.size());
-        }
-        ssize_t n = read(fd, buffer, want);
+        ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         collected.append(buffer, static_cast<size_t>(n));
@@ -89,10 +84,9 @@ RunResult runProgram(const RunOptions& options)
     int input[2], output[2];
     checked(pipe2(input, O_CLOEXEC), "pipe");
     checked(pipe2(output, O_CLOEXEC), "pipe");
-    // A reader that takes nothing is gone before the program starts: were it
-    // closed only after the start, the program could fill the pipe first.
-    bool readerGone = options.closeReaderAfter && options.readerBytes == 0;
-    if (readerGone) close(output[0]);
+    // The reader goes before the program starts: were it closed only after the
+    // start, the program could fill the pipe first and never meet a failed write.
+    if (options.noReader) close(output[0]);
     pid_t child = fork();
     checked(child, "fork");
     if (child == 0) execProgram(options, argv.data(), input[0], output[1]);
@@ -103,8 +97,8 @@ RunResult runProgram(const RunOptions& options)
     feedInput(input[1], options.standardInput);
     close(input[1]);
     RunResult result;
-    if (!readerGone) {
-        result.standardOutput = collectOutput(output[0], options);
+    if (!options.noReader) {
+        result.standardOutput = collectOutput(output[0]);
         close(output[0]);
     }
     int status = 0;

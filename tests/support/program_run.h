@@ -12,8 +12,7 @@ struct RunOptions {
     std::string standardInput;         // bytes fed through a pipe, then the pipe is closed
     bool closeStandardInput = false;   // start with descriptor 0 closed
     std::string standardOutputPath;    // non-empty: standard output goes to this file or device
-    bool closeReaderAfter = false;     // the reader of standard output goes away after readerBytes
-    int readerBytes = 0;
+    bool noReader = false;             // standard output is a pipe whose reader is gone before the start
     int openFileLimit = 0;             // non-zero: RLIMIT_NOFILE for the program
     long fileSizeLimit = 0;            // non-zero: RLIMIT_FSIZE for the program
     std::string programPath;           // empty: the built program; else the program to run (an installed copy)
