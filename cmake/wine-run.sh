@@ -24,15 +24,37 @@ startServer() {
         fi' "$WINE" > /dev/null 2>&1 < /dev/null
 }
 
-# A Wine client whose server goes away as it connects ends with 131 before
-# the program has run, silently (seen in about one run in twenty when the
-# server is stopped at that moment, and once in a whole test run). Such a run
-# is started again, twice at most; no program of this project ends with 131.
+# A Wine client whose server goes away as it connects ends before the program
+# has run, at once and silently: with 131 when the server stops it (about one
+# run in twenty when the server is stopped at that moment), and in a whole
+# test run once with another code after 0.01 seconds. A program of this
+# project always writes something before it ends with a failure (a test
+# program its banner, the records program its first prompt), so when standard
+# output is not a terminal the program's output passes through a copy that
+# tells whether it wrote anything, and a run that ends with a non-zero code
+# having written nothing is started again, twice at most, with a line on
+# standard error. On a terminal the program keeps it, and only 131 counts.
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+
+runOnce() {
+    if [ -t 1 ]; then
+        "$WINE" "$@"
+        code=$?
+        echo "$code" > "$work/code"
+        if [ "$code" -ne 131 ]; then echo ran > "$work/output"; fi
+    else
+        { "$WINE" "$@"; echo $? > "$work/code"; } | tee "$work/output"
+    fi
+}
+
 tries=0
 while :; do
+    : > "$work/output"
     startServer
-    "$WINE" "$@"
-    code=$?
-    if [ "$code" -ne 131 ] || [ "$tries" -ge 2 ]; then exit "$code"; fi
+    runOnce "$@"
+    code=$(cat "$work/code")
+    if [ "$code" -eq 0 ] || [ -s "$work/output" ] || [ "$tries" -ge 2 ]; then exit "$code"; fi
     tries=$((tries + 1))
+    echo "wine-run.sh: $1 ended with $code before writing anything; starting it again" >&2
 done
