@@ -41,8 +41,10 @@ clean:
 # Windows x86-64, cross-built with MinGW-w64 and tested under Wine (its prefix
 # lives in the build folder): `make windows` builds
 # build-windows/student-records.exe, `make test-windows` builds and runs the
-# Windows tests.
+# Windows tests. One Wine server serves the whole of it, the build's test
+# listing included, and ends after the tests (cmake/wine-server.sh).
 WINDOWS_BUILD ?= build-windows
+WINE_SERVER := WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix cmake/wine-server.sh
 
 $(WINDOWS_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(WINDOWS_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
@@ -52,8 +54,10 @@ windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target student-records
 
 test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	$(WINE_SERVER) start
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) && \
+	    ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS); \
+	    code=$$?; $(WINE_SERVER) stop; exit $$code
 
 # Both builds on the same few hundred generated input files: standard output,
 # output file and exit code must be the same (report addresses aside).

@@ -6,6 +6,7 @@
 // all; the output file keeps every listing block
 // written before the fault, unless the fault struck the output file's own
 // writes, and then it holds a beginning of the clean output file with no gap.
+// Cannot run on windows: the system-call table it injects faults into is the POSIX layer's.
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 
 #include "support/control_words_text.h"
@@ -15,46 +10,18 @@
 
 namespace {
 
-struct ProgramEnd {
-    std::string standardOutput;
-    int exitCode = -1;  // -1 when ended by a signal
-    int signal = 0;
-};
-
-// Standard input is /dev/null, standard output a pipe.
-ProgramEnd runFaultProgram(const char* path)
+// Standard input is an empty pipe, standard output a pipe.
+RunResult runFaultProgram(const char* path)
 {
-    ProgramEnd end;
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0) return end;
-    pid_t child = fork();
-    if (child == 0) {
-        int input = open("/dev/null", O_RDONLY);
-        dup2(input, 0);
-        dup2(output[1], 1);
-        execl(path, path, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(output[1]);
-    char buffer[4096];
-    for (;;) {
-        ssize_t n = read(output[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        end.standardOutput.append(buffer, static_cast<size_t>(n));
-    }
-    close(output[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
-    return end;
+    RunOptions options;
+    options.programPath = path;
+    return runProgram(options);
 }
 
 // The report stands alone on the output, its address line repeats the error
-// address, and the exit code is the number.
-StopReport expectStop(const ProgramEnd& end, unsigned number)
+// address, and the exit code is the number. Both builds link the program at
+// the fixed base 0x400000: the faulting instruction lies in its image.
+StopReport expectStop(const RunResult& end, unsigned number)
 {
     StopReport report;
     EXPECT_EQ(end.signal, 0);
@@ -63,7 +30,8 @@ StopReport expectStop(const ProgramEnd& end, unsigned number)
     EXPECT_EQ(report.number, number);
     EXPECT_EQ(report.textBefore, "");
     EXPECT_EQ(report.repeatedAddress, report.errorAddress);
-    EXPECT_NE(report.errorAddress, "00000000");
+    EXPECT_GT(report.errorAddress, "00400000");
+    EXPECT_LT(report.errorAddress, "01000000");
     return report;
 }
 
@@ -97,7 +65,7 @@ TEST(FaultProgram, StackOverflowStopsWith202AndWalksTheExhaustedStack)
 // a normal end.
 TEST(FaultProgram, StartUpLoadsTheControlWordsAndAFailedProbeIsAbsorbed)
 {
-    ProgramEnd end = runFaultProgram(CONTROL_WORDS_PROGRAM);
+    RunResult end = runFaultProgram(CONTROL_WORDS_PROGRAM);
     EXPECT_EQ(end.signal, 0);
     EXPECT_EQ(end.exitCode, 0);
     expectStartUpControlWords(end.standardOutput);

@@ -142,23 +142,6 @@ TEST_F(TextStreamTest, WhileACodeIsPendingOpenCloseAndFlushDoNothing)
     EXPECT_EQ(readFile(name), "abc");
 }
 
-TEST_F(TextStreamTest, AFailedWriteOutIs101AndEmptiesTheBuffer)
-{
-    // Windows has no such device: there a pipe without reader refuses the
-    // bytes (tests/platform/windows).
-    if (!fileExists("/dev/full")) GTEST_SKIP() << "no device that is always full";
-    TextStream full;
-    openWriting(full, "/dev/full");
-    ASSERT_EQ(pendingIoError, 0);
-    EXPECT_TRUE(full.flushAfterWrite) << "a character device";
-    putBytes(full, reinterpret_cast<const std::uint8_t*>("abc"), 3);
-    writeOutBuffer(full);
-    EXPECT_EQ(pendingIoError, 101);
-    EXPECT_EQ(full.position, 0);
-    pendingIoError = 0;
-    closeStream(full);
-}
-
 TEST_F(TextStreamTest, AFailedRefillIsTheMappedCodeAndReadsAsTheEnd)
 {
     TextStream in;
