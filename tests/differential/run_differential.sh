@@ -4,7 +4,8 @@
 # two file names fed through a pipe, and compares standard output, the output
 # file (or its absence) and the exit code. The report's code addresses differ
 # between the builds: every "$" and eight hex digits becomes "$ADDRESS".
-# The Windows program runs through cmake/wine-run.sh (WINEPREFIX as there).
+# The Windows program runs through cmake/wine-run.sh in the prefix beside it
+# (or WINEPREFIX), with one Wine server for the whole run (cmake/wine-server.sh).
 # Prints every difference and a summary; exits 1 when any case differs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,10 +14,12 @@ windows=$(realpath "$2")
 count=${3:-300}
 seed=${4:-2024}
 wineRun=$here/../../cmake/wine-run.sh
+wineServer=$here/../../cmake/wine-server.sh
 export WINEPREFIX=${WINEPREFIX:-$(dirname "$windows")/wine-prefix}
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; "$wineServer" stop' EXIT
+"$wineServer" start
 mkdir -p "$work/inputs"
 "$here/generate_inputs.sh" "$work/inputs" "$count" "$seed"
 
