@@ -18,12 +18,15 @@
 
 namespace {
 
-RunResult runIn(const TempDir& work, const std::string& names)
+// A run in the folder, on the example's input file as in.txt, with the names
+// typed.
+RunOptions exampleRunIn(const TempDir& work, const std::string& names)
 {
+    writeFile(work.file("in.txt"), exampleInput);
     RunOptions options;
     options.workingDirectory = work.path();
     options.standardInput = names;
-    return runProgram(options);
+    return options;
 }
 
 // The report stands at the end of the console text, its second line repeats
@@ -46,8 +49,7 @@ StopReport expectStop(const RunResult& result, unsigned number)
 TEST(WindowsExample, NamesEndingInCarriageReturnAndLineFeedGiveTheSameRun)
 {
     TempDir work;
-    writeFile(work.file("in.txt"), exampleInput);
-    RunResult result = runIn(work, "in.txt\r\nout.txt\r\n");
+    RunResult result = runProgram(exampleRunIn(work, "in.txt\r\nout.txt\r\n"));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.standardOutput,
               dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") + "END OF PROGRAM\r\n");
@@ -72,9 +74,8 @@ TEST_P(WindowsOpenFailure, StopsWithTheNumberOfTheFailedOpen)
 {
     const OpenFailure& c = GetParam();
     TempDir work;
-    writeFile(work.file("in.txt"), exampleInput);
     std::filesystem::create_directory(work.file("sub"));
-    RunResult result = runIn(work, std::string(c.inputName) + "\n" + c.outputName + "\n");
+    RunResult result = runProgram(exampleRunIn(work, std::string(c.inputName) + "\n" + c.outputName + "\n"));
     StopReport report = expectStop(result, c.number);
     EXPECT_EQ(report.callerCount, 1);
     EXPECT_EQ(report.textBefore, dialogueOverPipes(c.inputName, c.outputName));
@@ -103,10 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowsOutputStop, AStandardOutputWithoutReaderStopsWith101)
 {
     TempDir work;
-    writeFile(work.file("in.txt"), exampleInput);
-    RunOptions options;
-    options.workingDirectory = work.path();
-    options.standardInput = "in.txt\nout.txt\n";
+    RunOptions options = exampleRunIn(work, "in.txt\nout.txt\n");
     options.noReader = true;
     EXPECT_EQ(runProgram(options).exitCode, 101);
 }
@@ -125,10 +123,7 @@ class WindowsCommandLine : public testing::TestWithParam<CommandLineCase> {};
 TEST_P(WindowsCommandLine, AnswersOrRunsTheDialogue)
 {
     TempDir work;
-    writeFile(work.file("in.txt"), exampleInput);
-    RunOptions options;
-    options.workingDirectory = work.path();
-    options.standardInput = "in.txt\nout.txt\n";
+    RunOptions options = exampleRunIn(work, "in.txt\nout.txt\n");
     options.arguments = GetParam().arguments;
     RunResult result = runProgram(options);
     EXPECT_EQ(result.exitCode, 0);
