@@ -4,11 +4,16 @@
 #   cmake/wine-server.sh start   starts a server that stays up until it is
 #                                stopped, and boots the prefix once
 #   cmake/wine-server.sh stop    ends that server and every Wine process of
-#                                the prefix
+#                                the prefix; fails when the server went away
+#                                before (see below)
 # Without it every Wine program that finds no server starts one (Debian's
 # wineserver ends as soon as its last program has ended), each new server
 # boots the prefix again, and a program that connects to a server while that
 # server shuts down ends at once, before it has run (exit code 131).
+# A Wine program whose server goes away while it runs ends with exit code 0,
+# whatever it was doing: a run whose server did not last until its end proves
+# nothing. A sentinel, a Wine program that waits on a pipe from the start to
+# the stop, shows it: it is still there at the stop only if the server is.
 set -u
 if [ -z "${WINEPREFIX:-}" ]; then
     echo "wine-server.sh: set WINEPREFIX to the Wine prefix to run in" >&2
@@ -17,6 +22,7 @@ fi
 export WINEPREFIX WINEDEBUG=-all
 wine=${WINE:-/usr/lib/wine/wine64}
 server=${WINESERVER:-/usr/lib/wine/wineserver}
+sentinel=$WINEPREFIX/server-sentinel
 
 case "${1:-}" in
 start)
@@ -40,12 +46,33 @@ start)
         echo "wine-server.sh: the boot of $WINEPREFIX ended with $code" >&2
         exit 1
     fi
+    # The sentinel: a command interpreter reading a pipe that a sleep holds
+    # open. A second start keeps the first one's.
+    if [ ! -f "$sentinel.pids" ]; then
+        rm -f "$sentinel.pipe" && mkfifo "$sentinel.pipe" || exit 1
+        "$wine" cmd.exe < "$sentinel.pipe" > /dev/null 2>&1 &
+        interpreter=$!
+        sleep 1000000 < /dev/null > "$sentinel.pipe" 2> /dev/null &
+        echo "$interpreter $!" > "$sentinel.pids"
+    fi
     ;;
 stop)
+    code=0
+    if [ -f "$sentinel.pids" ]; then
+        read -r interpreter holder < "$sentinel.pids"
+        state=$(ps -o stat= -p "$interpreter" 2> /dev/null)
+        if [ -z "$state" ] || [ "${state#Z}" != "$state" ]; then
+            echo "wine-server.sh: the Wine server of $WINEPREFIX went away before the stop:" \
+                 "its programs may have ended with 0 whatever they did" >&2
+            code=1
+        fi
+        kill "$holder" 2> /dev/null
+        rm -f "$sentinel.pids" "$sentinel.pipe"
+    fi
     # No server up: nothing to end.
     "$server" -k < /dev/null > /dev/null 2>&1
     "$server" -w < /dev/null > /dev/null 2>&1
-    exit 0
+    exit "$code"
     ;;
 *)
     echo "usage: WINEPREFIX=folder cmake/wine-server.sh start|stop" >&2
