@@ -24,6 +24,14 @@ wine=${WINE:-/usr/lib/wine/wine64}
 server=${WINESERVER:-/usr/lib/wine/wineserver}
 sentinel=$WINEPREFIX/server-sentinel
 
+# Whether the sentinel that the pid file names is still running.
+sentinelRuns() {
+    [ -f "$sentinel.pids" ] || return 1
+    read -r interpreter holder < "$sentinel.pids"
+    state=$(ps -o stat= -p "$interpreter" 2> /dev/null)
+    [ -n "$state" ] && [ "${state#Z}" = "$state" ]
+}
+
 case "${1:-}" in
 start)
     mkdir -p "$WINEPREFIX" || exit 1
@@ -47,8 +55,9 @@ start)
         exit 1
     fi
     # The sentinel: a command interpreter reading a pipe that a sleep holds
-    # open. A second start keeps the first one's.
-    if [ ! -f "$sentinel.pids" ]; then
+    # open. A second start keeps the one that runs.
+    if ! sentinelRuns; then
+        if [ -f "$sentinel.pids" ]; then kill "$holder" 2> /dev/null; fi
         rm -f "$sentinel.pipe" && mkfifo "$sentinel.pipe" || exit 1
         "$wine" cmd.exe < "$sentinel.pipe" > /dev/null 2>&1 &
         interpreter=$!
@@ -59,9 +68,7 @@ start)
 stop)
     code=0
     if [ -f "$sentinel.pids" ]; then
-        read -r interpreter holder < "$sentinel.pids"
-        state=$(ps -o stat= -p "$interpreter" 2> /dev/null)
-        if [ -z "$state" ] || [ "${state#Z}" != "$state" ]; then
+        if ! sentinelRuns; then
             echo "wine-server.sh: the Wine server of $WINEPREFIX went away before the stop:" \
                  "its programs may have ended with 0 whatever they did" >&2
             code=1
