@@ -28,8 +28,9 @@ sentinel=$WINEPREFIX/server-sentinel
 sentinelRuns() {
     [ -f "$sentinel.pids" ] || return 1
     read -r interpreter holder < "$sentinel.pids"
-    state=$(ps -o stat= -p "$interpreter" 2> /dev/null)
-    [ -n "$state" ] && [ "${state#Z}" = "$state" ]
+    # The state follows the name in parentheses: Z for one that has ended.
+    state=$(sed 's/.*) //' "/proc/$interpreter/stat" 2> /dev/null | cut -d ' ' -f 1)
+    [ -n "$state" ] && [ "$state" != Z ]
 }
 
 case "${1:-}" in
