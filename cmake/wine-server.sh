@@ -20,7 +20,7 @@ if [ -z "${WINEPREFIX:-}" ]; then
     exit 125
 fi
 export WINEPREFIX WINEDEBUG=-all
-wine=${WINE:-/usr/lib/wine/wine64}
+wine=$(dirname "$0")/wine-run.sh
 server=${WINESERVER:-/usr/lib/wine/wineserver}
 sentinel=$WINEPREFIX/server-sentinel
 
