@@ -17,9 +17,9 @@ export WINEPREFIX WINEDEBUG=fixme-all
 wine=${WINE:-/usr/lib/wine/wine64}
 # Debian's Wine has no preloader to reserve the Windows address ranges before
 # anything else is mapped: with the address layout randomised, about one Wine
-# process in 1,500 fails its start-up ("failed to map the shared user data",
-# exit code 1, the program never runs). Without randomisation none did (see
-# the README). Where the system refuses to turn it off, Wine runs as it is.
+# process in 3,000 fails its start-up ("failed to map the shared user data",
+# exit code 1, the program never runs); without, none did (see the README).
+# Where the system refuses to turn randomisation off, Wine runs as it is.
 if setarch "$(uname -m)" -R true 2> /dev/null; then
     exec setarch "$(uname -m)" -R "$wine" "$@"
 fi
