@@ -46,7 +46,7 @@ void refillBuffer(TextStream& stream)
     TransferResult result = readHandle(stream.handle, stream.buffer, streamBufferSize);
     stream.fillLevel = result.error == errorSuccess ? result.count : 0;
     stream.position = 0;
-    if (result.error != errorSuccess && result.error != errorBrokenPipe) pendingIoError = mapSystemError(result.error);
+    if (result.error != errorSuccess) pendingIoError = mapSystemError(result.error);
 }
 
 // The buffer counts as empty before its bytes go: whatever interrupts the

@@ -1,11 +1,14 @@
-// Faults injected into the system calls of a run: the Nth open, read, write,
-// close, fstat or ftruncate fails (once, or from then on), for every N until
-// no fault fires. Every run must give either the clean run's output or the
-// stop with the right number and exit code; interrupted calls, calls on a
-// handle that is not ready, short writes and failing closes must not show at
-// all; the output file keeps every listing block
-// written before the fault, unless the fault struck the output file's own
-// writes, and then it holds a beginning of the clean output file with no gap.
+// Faults injected into the system calls of a run, on the platform that is
+// built: the Nth call of one kind (open, read, write, close, ... on POSIX;
+// CreateFileA, ReadFile, WriteFile, CloseHandle, ... on Windows) fails, once or
+// from then on, with one of the errors the system gives, for every N until no
+// fault fires. Every run must give either the clean run's output or the stop
+// with the right number and exit code; interrupted calls, calls on a handle
+// that is not ready, short writes and failing closes must not show at all; the
+// input file never changes; the output file keeps every listing block written
+// before the fault, unless the fault struck the output file's own writes, and
+// then it holds a beginning of the clean output file with no gap. Only the
+// table of calls and errors differs between the platforms.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "support/program_run.h"
+#include "support/console_text.h"
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
+#ifdef _WIN32
+#include "support/windows/process_run.h"
+#include "support/windows/program_path.h"
+#else
+#include "support/program_run.h"
+#endif
 
 namespace {
 
@@ -23,15 +32,84 @@ namespace {
 const std::string input = "smith\n20 3.5\nJones\n19 3.25\nadams\n22 2.8\nbrown\n30 1.5\n"
                           "clark\n31 2.25\ndavis\n32 3.75\nevans\n33 0.5\nfisher\n34 4\n";
 
+// What a run with the fault shows: the clean run's output (the fault is
+// taken care of below the streams), a stop with the number, a failed write
+// (101), or what a program shows without the standard handle that was struck.
+enum class Outcome { clean, stop, writeFailed, standardHandleLost };
+
 struct FaultCase {
     std::string call;
     std::string error;
     bool fromThenOn;
+    Outcome outcome;
+    unsigned number = 0;  // of the stop
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
 {
     *os << c.call << " " << c.error << (c.fromThenOn ? " from then on" : " once");
+}
+
+#ifdef _WIN32
+
+struct KnownError {
+    const char* name;
+    unsigned number;  // of the stop when an open or a read fails with it
+};
+
+// GetLastError's numbers as kernel32 gives them.
+constexpr KnownError diskFull = {"ERROR_DISK_FULL", 112};
+constexpr KnownError notReady = {"ERROR_NOT_READY", 152};
+constexpr KnownError ioDevice = {"ERROR_IO_DEVICE", 1117};
+constexpr KnownError invalidHandle = {"ERROR_INVALID_HANDLE", 6};
+constexpr KnownError accessDenied = {"ERROR_ACCESS_DENIED", 5};
+constexpr KnownError notEnoughMemory = {"ERROR_NOT_ENOUGH_MEMORY", 8};
+constexpr KnownError openErrors[] = {
+    {"ERROR_FILE_NOT_FOUND", 2}, {"ERROR_PATH_NOT_FOUND", 3}, accessDenied, {"ERROR_SHARING_VIOLATION", 5},
+    {"ERROR_TOO_MANY_OPEN_FILES", 4}, diskFull, notEnoughMemory, notReady,
+};
+constexpr KnownError readErrors[] = {notReady, ioDevice, invalidHandle, accessDenied, notEnoughMemory};
+constexpr KnownError writeErrors[] = {diskFull, notReady, ioDevice, invalidHandle, accessDenied};
+
+std::vector<FaultCase> faultCases()
+{
+    std::vector<FaultCase> cases;
+    for (bool fromThenOn : {false, true}) {
+        for (const KnownError& e : openErrors) cases.push_back({"CreateFileA", e.name, fromThenOn, Outcome::stop, e.number});
+        for (const KnownError& e : readErrors) cases.push_back({"ReadFile", e.name, fromThenOn, Outcome::stop, e.number});
+        for (const KnownError& e : writeErrors) cases.push_back({"WriteFile", e.name, fromThenOn, Outcome::writeFailed});
+        // A write that hands over part of the bytes is continued; a failed
+        // close or type query changes nothing the program shows.
+        cases.push_back({"WriteFile", "short", fromThenOn, Outcome::clean});
+        cases.push_back({"CloseHandle", invalidHandle.name, fromThenOn, Outcome::clean});
+        cases.push_back({"CloseHandle", ioDevice.name, fromThenOn, Outcome::clean});
+        cases.push_back({"GetFileType", invalidHandle.name, fromThenOn, Outcome::clean});
+        cases.push_back({"GetStdHandle", invalidHandle.name, fromThenOn, Outcome::standardHandleLost});
+    }
+    return cases;
+}
+
+#else
+
+// The stop's number for a failed open or read; a failed write is always 101.
+unsigned numberOf(const std::string& error)
+{
+    if (error == "ENOSPC") return 112;
+    if (error == "EIO") return 162;
+    if (error == "EACCES") return 5;
+    if (error == "ENOMEM") return 8;
+    if (error == "EPIPE") return 109;
+    return 4;  // EMFILE
+}
+
+// Interrupted calls, calls on a handle that is not ready, short writes and
+// failing closes must not show at all.
+FaultCase posixCase(const std::string& call, const std::string& error, bool fromThenOn)
+{
+    bool invisible = error == "EINTR" || error == "EAGAIN" || error == "short" || call == "close";
+    if (invisible) return {call, error, fromThenOn, Outcome::clean};
+    if (call == "write") return {call, error, fromThenOn, Outcome::writeFailed};
+    return {call, error, fromThenOn, Outcome::stop, numberOf(error)};
 }
 
 std::vector<FaultCase> faultCases()
@@ -43,29 +121,24 @@ std::vector<FaultCase> faultCases()
                 std::string e = error;
                 if (e == "short" && std::string(call) != "write") continue;
                 if (e == "EINTR" && fromThenOn) continue;  // a call interrupted for ever never ends
-                cases.push_back({call, e, fromThenOn});
+                cases.push_back(posixCase(call, e, fromThenOn));
             }
     // A handle that is not ready is waited for (a handle never ready would
     // wait for ever); the calls of an open are run again when interrupted;
-    // an open without memory stops with 8.
-    cases.push_back({"read", "EAGAIN", false});
-    cases.push_back({"write", "EAGAIN", false});
-    cases.push_back({"fstat", "EINTR", false});
-    cases.push_back({"ftruncate", "EINTR", false});
-    cases.push_back({"open", "ENOMEM", false});
-    cases.push_back({"open", "ENOMEM", true});
+    // an open without memory stops with 8; a read that fails as a broken pipe
+    // (a FUSE file system can) is an error, not the end of the data.
+    cases.push_back(posixCase("read", "EAGAIN", false));
+    cases.push_back(posixCase("write", "EAGAIN", false));
+    cases.push_back(posixCase("fstat", "EINTR", false));
+    cases.push_back(posixCase("ftruncate", "EINTR", false));
+    cases.push_back(posixCase("open", "ENOMEM", false));
+    cases.push_back(posixCase("open", "ENOMEM", true));
+    cases.push_back(posixCase("read", "EPIPE", false));
+    cases.push_back(posixCase("read", "EPIPE", true));
     return cases;
 }
 
-// The stop's number for a failed open or read; a failed write is always 101.
-unsigned numberOf(const std::string& error)
-{
-    if (error == "ENOSPC") return 112;
-    if (error == "EIO") return 162;
-    if (error == "EACCES") return 5;
-    if (error == "ENOMEM") return 8;
-    return 4;  // EMFILE
-}
+#endif
 
 std::vector<std::string> blocksOf(const std::string& listings)
 {
@@ -90,10 +163,47 @@ size_t occurrences(const std::string& text, const std::string& part)
 
 bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
+// The program with the injector, run in the folder with the two names on its
+// standard input; environment sets the plan.
+struct InjectedRun {
+    std::string standardOutput;
+    int exitCode = -1;  // -1 when it ended by a signal
+    int signal = 0;
+};
+
+#ifdef _WIN32
+
+InjectedRun runInjected(const std::string& folder, const std::vector<std::string>& environment)
+{
+    PipeRun run;
+    run.program = testProgramFolder() + "fault_injected_program.exe";
+    run.workingDirectory = folder;
+    run.standardInput = "in.txt\nout.txt\n";
+    run.environment = environment;
+    PipeRunResult result = runOnPipes(run);
+    return {result.standardOutput, static_cast<int>(result.exitCode), 0};
+}
+
+#else
+
+InjectedRun runInjected(const std::string& folder, const std::vector<std::string>& environment)
+{
+    RunOptions options;
+    options.programPath = FAULT_INJECTED_PROGRAM;
+    options.workingDirectory = folder;
+    options.standardInput = "in.txt\nout.txt\n";
+    options.hangGuardSeconds = 20;
+    options.environment = environment;
+    RunResult result = runProgram(options);
+    return {result.standardOutput, result.exitCode, result.signal};
+}
+
+#endif
+
 class FaultInjection : public ::testing::TestWithParam<FaultCase> {
 protected:
     struct Run {
-        RunResult result;
+        InjectedRun result;
         std::string fault;  // "call target" of the fault that fired; empty when none did
         bool outputExists;
         std::string outputFile;
@@ -103,20 +213,16 @@ protected:
     {
         TempDir dir;
         writeFile(dir.file("in.txt"), input);
-        RunOptions options;
-        options.programPath = FAULT_INJECTED_PROGRAM;
-        options.workingDirectory = dir.path();
-        options.standardInput = "in.txt\nout.txt\n";
-        options.hangGuardSeconds = 20;
+        std::vector<std::string> environment;
         if (nth > 0) {
             const FaultCase& c = GetParam();
-            options.environment = {"STUDENT_RECORDS_FAULT_CALL=" + c.call, "STUDENT_RECORDS_FAULT_NTH=" + std::to_string(nth),
-                                   "STUDENT_RECORDS_FAULT_ERROR=" + c.error,
-                                   std::string("STUDENT_RECORDS_FAULT_FROM_THEN_ON=") + (c.fromThenOn ? "1" : "0"),
-                                   "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
+            environment = {"STUDENT_RECORDS_FAULT_CALL=" + c.call, "STUDENT_RECORDS_FAULT_NTH=" + std::to_string(nth),
+                           "STUDENT_RECORDS_FAULT_ERROR=" + c.error,
+                           std::string("STUDENT_RECORDS_FAULT_FROM_THEN_ON=") + (c.fromThenOn ? "1" : "0"),
+                           "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
         }
         Run run;
-        run.result = runProgram(options);
+        run.result = runInjected(dir.path(), environment);
         run.fault = fileExists(dir.file("fault.log")) ? readFile(dir.file("fault.log")) : "";
         if (!run.fault.empty() && run.fault.back() == '\n') run.fault.pop_back();
         run.outputExists = fileExists(dir.file("out.txt"));
@@ -161,15 +267,29 @@ protected:
         EXPECT_TRUE(found) << "the output file ends inside a listing block";
     }
 
+    // The program never writes to standard error. Without standard input it
+    // stops with 6; without standard output it has no console, shows nothing
+    // and ends with 101 before the output file is opened, or with 6 when
+    // standard input is lost as well.
+    void expectWithoutStandardHandle(const Run& r, const Run& clean, const std::string& target)
+    {
+        if (target == "standard error") return expectClean(r, clean);
+        bool noConsole = target == "standard output" || GetParam().fromThenOn;
+        if (!noConsole) return expectStopAfterCleanConsole(r, clean, 6);
+        EXPECT_EQ(r.result.exitCode, target == "standard output" ? 101 : 6);
+        EXPECT_EQ(r.result.standardOutput, "");
+        EXPECT_FALSE(r.outputExists);
+    }
+
     void check(const Run& r, const Run& clean)
     {
         const FaultCase& c = GetParam();
-        bool invisible = c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "close";
-        if (invisible) return expectClean(r, clean);
+        if (c.outcome == Outcome::clean) return expectClean(r, clean);
         EXPECT_EQ(r.result.signal, 0);
         std::string target = r.fault.substr(r.fault.find(' ') + 1);
-        if (c.call == "open" || c.call == "read") {
-            expectStopAfterCleanConsole(r, clean, numberOf(c.error));
+        if (c.outcome == Outcome::standardHandleLost) return expectWithoutStandardHandle(r, clean, target);
+        if (c.outcome == Outcome::stop) {
+            expectStopAfterCleanConsole(r, clean, c.number);
             if (target != "in.txt") {
                 EXPECT_FALSE(r.outputExists);
             }

@@ -30,7 +30,7 @@ TEST(WindowsTransfer, BytesWrittenToAPipeAreReadBackAndAGoneWriterIsTheEnd)
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 5), "abc\r\n");
     read = readHandle(pipe.readEnd(), buffer, 256);
     EXPECT_EQ(read.count, 0);
-    EXPECT_EQ(read.error, errorBrokenPipe);
+    EXPECT_EQ(read.error, errorSuccess);
 }
 
 class WindowsPipeStream : public StreamTest {
