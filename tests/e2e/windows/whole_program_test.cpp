@@ -61,6 +61,17 @@ TEST(WindowsExample, NamesEndingInCarriageReturnAndLineFeedGiveTheSameRun)
     EXPECT_EQ(readFile(work.file("out.txt")), exampleOutputFile);
 }
 
+// Standard input is a pipe whose writer has gone before anything came: the
+// names read empty, and the records, read from standard input as well, end at
+// once. A gone writer is the end of the data, never an error.
+TEST(WindowsExample, AStandardInputWhoseWriterHasGoneIsTheEndOfTheData)
+{
+    TempDir work;
+    PipeRunResult result = runIn(work, "");
+    EXPECT_EQ(result.exitCode, 0u);
+    EXPECT_EQ(result.standardOutput, dialogueOverPipes("", "") + "END OF PROGRAM\r\n");
+}
+
 struct OpenFailure {
     const char* what;
     const char* inputName;
