@@ -32,17 +32,10 @@ namespace {
 const std::string input = "smith\n20 3.5\nJones\n19 3.25\nadams\n22 2.8\nbrown\n30 1.5\n"
                           "clark\n31 2.25\ndavis\n32 3.75\nevans\n33 0.5\nfisher\n34 4\n";
 
-// What a run with the fault shows: the clean run's output (the fault is
-// taken care of below the streams), a stop with the number, a failed write
-// (101), or what a program shows without the standard handle that was struck.
-enum class Outcome { clean, stop, writeFailed, standardHandleLost };
-
 struct FaultCase {
     std::string call;
     std::string error;
     bool fromThenOn;
-    Outcome outcome;
-    unsigned number = 0;  // of the stop
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
@@ -50,46 +43,46 @@ void PrintTo(const FaultCase& c, std::ostream* os)
     *os << c.call << " " << c.error << (c.fromThenOn ? " from then on" : " once");
 }
 
-#ifdef _WIN32
+// What a run with the fault shows: the clean run's output (the fault is
+// taken care of below the streams), a stop with the number, a failed write
+// (101), or what a program shows without the standard handle that was struck.
+enum class Outcome { clean, stop, writeFailed, standardHandleLost };
 
-struct KnownError {
-    const char* name;
-    unsigned number;  // of the stop when an open or a read fails with it
-};
-
-// GetLastError's numbers as kernel32 gives them.
-constexpr KnownError diskFull = {"ERROR_DISK_FULL", 112};
-constexpr KnownError notReady = {"ERROR_NOT_READY", 152};
-constexpr KnownError ioDevice = {"ERROR_IO_DEVICE", 1117};
-constexpr KnownError invalidHandle = {"ERROR_INVALID_HANDLE", 6};
-constexpr KnownError accessDenied = {"ERROR_ACCESS_DENIED", 5};
-constexpr KnownError notEnoughMemory = {"ERROR_NOT_ENOUGH_MEMORY", 8};
-constexpr KnownError openErrors[] = {
-    {"ERROR_FILE_NOT_FOUND", 2}, {"ERROR_PATH_NOT_FOUND", 3}, accessDenied, {"ERROR_SHARING_VIOLATION", 5},
-    {"ERROR_TOO_MANY_OPEN_FILES", 4}, diskFull, notEnoughMemory, notReady,
-};
-constexpr KnownError readErrors[] = {notReady, ioDevice, invalidHandle, accessDenied, notEnoughMemory};
-constexpr KnownError writeErrors[] = {diskFull, notReady, ioDevice, invalidHandle, accessDenied};
+#ifndef _WIN32
 
 std::vector<FaultCase> faultCases()
 {
     std::vector<FaultCase> cases;
-    for (bool fromThenOn : {false, true}) {
-        for (const KnownError& e : openErrors) cases.push_back({"CreateFileA", e.name, fromThenOn, Outcome::stop, e.number});
-        for (const KnownError& e : readErrors) cases.push_back({"ReadFile", e.name, fromThenOn, Outcome::stop, e.number});
-        for (const KnownError& e : writeErrors) cases.push_back({"WriteFile", e.name, fromThenOn, Outcome::writeFailed});
-        // A write that hands over part of the bytes is continued; a failed
-        // close or type query changes nothing the program shows.
-        cases.push_back({"WriteFile", "short", fromThenOn, Outcome::clean});
-        cases.push_back({"CloseHandle", invalidHandle.name, fromThenOn, Outcome::clean});
-        cases.push_back({"CloseHandle", ioDevice.name, fromThenOn, Outcome::clean});
-        cases.push_back({"GetFileType", invalidHandle.name, fromThenOn, Outcome::clean});
-        cases.push_back({"GetStdHandle", invalidHandle.name, fromThenOn, Outcome::standardHandleLost});
-    }
+    for (const char* call : {"open", "read", "write", "close"})
+        for (const char* error : {"ENOSPC", "EIO", "EINTR", "EACCES", "EMFILE", "short"})
+            for (bool fromThenOn : {false, true}) {
+                std::string e = error;
+                if (e == "short" && std::string(call) != "write") continue;
+                if (e == "EINTR" && fromThenOn) continue;  // a call interrupted for ever never ends
+                cases.push_back({call, e, fromThenOn});
+            }
+    // A handle that is not ready is waited for (a handle never ready would
+    // wait for ever); the calls of an open are run again when interrupted;
+    // an open without memory stops with 8; a read that fails as a broken pipe
+    // (a FUSE file system can) is an error, not the end of the data.
+    cases.push_back({"read", "EAGAIN", false});
+    cases.push_back({"write", "EAGAIN", false});
+    cases.push_back({"fstat", "EINTR", false});
+    cases.push_back({"ftruncate", "EINTR", false});
+    cases.push_back({"open", "ENOMEM", false});
+    cases.push_back({"open", "ENOMEM", true});
+    cases.push_back({"read", "EPIPE", false});
+    cases.push_back({"read", "EPIPE", true});
     return cases;
 }
 
-#else
+// Interrupted calls, calls on a handle that is not ready, short writes and
+// failing closes must not show at all.
+Outcome outcomeOf(const FaultCase& c)
+{
+    if (c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "close") return Outcome::clean;
+    return c.call == "write" ? Outcome::writeFailed : Outcome::stop;
+}
 
 // The stop's number for a failed open or read; a failed write is always 101.
 unsigned numberOf(const std::string& error)
@@ -102,40 +95,58 @@ unsigned numberOf(const std::string& error)
     return 4;  // EMFILE
 }
 
-// Interrupted calls, calls on a handle that is not ready, short writes and
-// failing closes must not show at all.
-FaultCase posixCase(const std::string& call, const std::string& error, bool fromThenOn)
-{
-    bool invisible = error == "EINTR" || error == "EAGAIN" || error == "short" || call == "close";
-    if (invisible) return {call, error, fromThenOn, Outcome::clean};
-    if (call == "write") return {call, error, fromThenOn, Outcome::writeFailed};
-    return {call, error, fromThenOn, Outcome::stop, numberOf(error)};
-}
+#else
+
+// GetLastError's numbers as kernel32 gives them, with the number of the stop
+// when an open or a read fails with them.
+struct KnownError {
+    const char* name;
+    unsigned number;
+};
+constexpr KnownError knownErrors[] = {
+    {"ERROR_FILE_NOT_FOUND", 2},    {"ERROR_PATH_NOT_FOUND", 3},    {"ERROR_TOO_MANY_OPEN_FILES", 4},
+    {"ERROR_ACCESS_DENIED", 5},     {"ERROR_SHARING_VIOLATION", 5}, {"ERROR_INVALID_HANDLE", 6},
+    {"ERROR_NOT_ENOUGH_MEMORY", 8}, {"ERROR_NOT_READY", 152},       {"ERROR_DISK_FULL", 112},
+    {"ERROR_IO_DEVICE", 1117},
+};
 
 std::vector<FaultCase> faultCases()
 {
+    const char* openErrors[] = {"ERROR_FILE_NOT_FOUND",      "ERROR_PATH_NOT_FOUND", "ERROR_ACCESS_DENIED",
+                                "ERROR_SHARING_VIOLATION",   "ERROR_TOO_MANY_OPEN_FILES", "ERROR_DISK_FULL",
+                                "ERROR_NOT_ENOUGH_MEMORY",   "ERROR_NOT_READY"};
+    const char* readErrors[] = {"ERROR_NOT_READY", "ERROR_IO_DEVICE", "ERROR_INVALID_HANDLE", "ERROR_ACCESS_DENIED",
+                                "ERROR_NOT_ENOUGH_MEMORY"};
+    const char* writeErrors[] = {"ERROR_DISK_FULL",      "ERROR_NOT_READY",     "ERROR_IO_DEVICE",
+                                 "ERROR_INVALID_HANDLE", "ERROR_ACCESS_DENIED", "short"};
     std::vector<FaultCase> cases;
-    for (const char* call : {"open", "read", "write", "close"})
-        for (const char* error : {"ENOSPC", "EIO", "EINTR", "EACCES", "EMFILE", "short"})
-            for (bool fromThenOn : {false, true}) {
-                std::string e = error;
-                if (e == "short" && std::string(call) != "write") continue;
-                if (e == "EINTR" && fromThenOn) continue;  // a call interrupted for ever never ends
-                cases.push_back(posixCase(call, e, fromThenOn));
-            }
-    // A handle that is not ready is waited for (a handle never ready would
-    // wait for ever); the calls of an open are run again when interrupted;
-    // an open without memory stops with 8; a read that fails as a broken pipe
-    // (a FUSE file system can) is an error, not the end of the data.
-    cases.push_back(posixCase("read", "EAGAIN", false));
-    cases.push_back(posixCase("write", "EAGAIN", false));
-    cases.push_back(posixCase("fstat", "EINTR", false));
-    cases.push_back(posixCase("ftruncate", "EINTR", false));
-    cases.push_back(posixCase("open", "ENOMEM", false));
-    cases.push_back(posixCase("open", "ENOMEM", true));
-    cases.push_back(posixCase("read", "EPIPE", false));
-    cases.push_back(posixCase("read", "EPIPE", true));
+    for (bool fromThenOn : {false, true}) {
+        for (const char* e : openErrors) cases.push_back({"CreateFileA", e, fromThenOn});
+        for (const char* e : readErrors) cases.push_back({"ReadFile", e, fromThenOn});
+        for (const char* e : writeErrors) cases.push_back({"WriteFile", e, fromThenOn});
+        for (const char* e : {"ERROR_INVALID_HANDLE", "ERROR_IO_DEVICE"}) cases.push_back({"CloseHandle", e, fromThenOn});
+        cases.push_back({"GetFileType", "ERROR_INVALID_HANDLE", fromThenOn});
+        cases.push_back({"GetStdHandle", "ERROR_INVALID_HANDLE", fromThenOn});
+    }
     return cases;
+}
+
+// A write that hands over part of the bytes is continued; a failed close or
+// type query changes nothing the program shows.
+Outcome outcomeOf(const FaultCase& c)
+{
+    if (c.error == "short" || c.call == "CloseHandle" || c.call == "GetFileType") return Outcome::clean;
+    if (c.call == "GetStdHandle") return Outcome::standardHandleLost;
+    return c.call == "WriteFile" ? Outcome::writeFailed : Outcome::stop;
+}
+
+// The stop's number for a failed open or read; a failed write is always 101.
+unsigned numberOf(const std::string& error)
+{
+    for (const KnownError& e : knownErrors)
+        if (error == e.name) return e.number;
+    ADD_FAILURE() << "no number known for " << error;
+    return 0;
 }
 
 #endif
@@ -284,12 +295,13 @@ protected:
     void check(const Run& r, const Run& clean)
     {
         const FaultCase& c = GetParam();
-        if (c.outcome == Outcome::clean) return expectClean(r, clean);
+        Outcome outcome = outcomeOf(c);
+        if (outcome == Outcome::clean) return expectClean(r, clean);
         EXPECT_EQ(r.result.signal, 0);
         std::string target = r.fault.substr(r.fault.find(' ') + 1);
-        if (c.outcome == Outcome::standardHandleLost) return expectWithoutStandardHandle(r, clean, target);
-        if (c.outcome == Outcome::stop) {
-            expectStopAfterCleanConsole(r, clean, c.number);
+        if (outcome == Outcome::standardHandleLost) return expectWithoutStandardHandle(r, clean, target);
+        if (outcome == Outcome::stop) {
+            expectStopAfterCleanConsole(r, clean, numberOf(c.error));
             if (target != "in.txt") {
                 EXPECT_FALSE(r.outputExists);
             }
