@@ -59,3 +59,16 @@ add_windows_test_program(e2e_tests ${windows_e2e_tests} e2e/fault_injection_test
 target_compile_definitions(e2e_tests PRIVATE STUDENT_RECORDS_VERSION="${PROJECT_VERSION}")
 add_dependencies(e2e_tests student-records zero_divide_program null_pointer_program stack_overflow_program
                  control_words_program fault_injected_program)
+
+# The files a Windows user gets, checked from the Linux side by shell scripts
+# that run the .exe through the cross emulator: the address script copied
+# beside the .exe, and the release archive unpacked in an empty folder.
+add_test(NAME WindowsRelease.AddressScriptBesideTheProgram
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows/address_script_test.sh
+                 ${CMAKE_SOURCE_DIR}/tools/student-records-addresses $<TARGET_FILE:student-records>
+                 ${CMAKE_CROSSCOMPILING_EMULATOR})
+add_test(NAME WindowsRelease.ArchiveRunsTheExampleWhereItIsUnpacked
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows/release_archive_test.sh
+                 ${windows_archive} ${CMAKE_SOURCE_DIR} ${CMAKE_CROSSCOMPILING_EMULATOR})
+set_tests_properties(WindowsRelease.AddressScriptBesideTheProgram WindowsRelease.ArchiveRunsTheExampleWhereItIsUnpacked
+                     PROPERTIES TIMEOUT 300)
