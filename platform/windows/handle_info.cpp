@@ -1,5 +1,6 @@
 #include "platform/handle_info.h"
 
+#include "platform/error_numbers.h"
 #include "platform/windows/windows_handle.h"
 
 PlatformHandle standardHandle(StandardHandle which)
@@ -18,7 +19,8 @@ bool isCharacterDevice(PlatformHandle handle)
     return handle != noHandle && GetFileType(kernelHandle(handle)) == FILE_TYPE_CHAR;
 }
 
-void closeHandle(PlatformHandle handle)
+std::uint32_t closeHandle(PlatformHandle handle)
 {
-    if (handle != noHandle) CloseHandle(kernelHandle(handle));
+    if (handle == noHandle || CloseHandle(kernelHandle(handle))) return errorSuccess;
+    return lastErrorNumber();
 }
