@@ -1,11 +1,14 @@
 // Faults injected into the system calls of a run: the Nth open, read, write,
-// close, fstat or ftruncate fails (once, or from then on), for every N until
-// no fault fires. Every run must give either the clean run's output or the
-// stop with the right number and exit code; interrupted calls, calls on a
-// handle that is not ready, short writes and failing closes must not show at
-// all; the output file keeps every listing block
-// written before the fault, unless the fault struck the output file's own
-// writes, and then it holds a beginning of the clean output file with no gap.
+// close, fstat, ftruncate or flock fails (once, or from then on), for every N
+// until no fault fires. Every run must give either the clean run's output or
+// the stop with the right number and exit code; interrupted calls, calls on a
+// handle that is not ready, short writes, a failing close of the input file
+// and a file system without locks must not show at all; a failing close of
+// the output file is a failed write (101); the output file keeps every
+// listing block written before the fault, unless the fault struck the output
+// file's own writes, and then it holds a beginning of the clean output file
+// with no gap; standard output holds a beginning of the clean one with no gap,
+// and the report after it.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,8 @@ std::vector<FaultCase> faultCases()
     cases.push_back({"ftruncate", "EINTR", false});
     cases.push_back({"open", "ENOMEM", false});
     cases.push_back({"open", "ENOMEM", true});
+    // A file system that cannot lock: the files are held by their identity.
+    for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) cases.push_back({"flock", error, true});
     return cases;
 }
 
@@ -164,10 +169,20 @@ protected:
     void check(const Run& r, const Run& clean)
     {
         const FaultCase& c = GetParam();
-        bool invisible = c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "close";
+        std::string target = r.fault.substr(r.fault.find(' ') + 1);
+        // The input file is closed before the output file: a close that fails
+        // from then on strikes the output file's too.
+        bool outputCloseFailed = c.call == "close" && c.error != "EINTR" && (target == "out.txt" || c.fromThenOn);
+        bool invisible = c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "flock" ||
+                         (c.call == "close" && !outputCloseFailed);
         if (invisible) return expectClean(r, clean);
         EXPECT_EQ(r.result.signal, 0);
-        std::string target = r.fault.substr(r.fault.find(' ') + 1);
+        if (outputCloseFailed) {
+            // Every byte went out before the close: only the close says the file may not hold them.
+            expectStopAfterCleanConsole(r, clean, 101);
+            EXPECT_EQ(r.outputFile, clean.outputFile);
+            return;
+        }
         if (c.call == "open" || c.call == "read") {
             expectStopAfterCleanConsole(r, clean, numberOf(c.error));
             if (target != "in.txt") {
@@ -186,19 +201,25 @@ protected:
             }
             return;
         }
-        // Standard output failed: whatever reached it, the output file keeps
-        // its blocks, at least every one that the console had listed.
+        // Standard output failed: it holds a beginning of the clean console
+        // with no gap (and the report after it, when the report's own write
+        // went through), and the output file keeps its blocks, at least every
+        // one that the console had listed.
         if (c.fromThenOn) {
+            EXPECT_TRUE(startsWith(clean.result.standardOutput, r.result.standardOutput)) << "a gap on standard output";
             EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile));
             return;
         }
         StopReport report;
         if (!parseStopReport(r.result.standardOutput, report)) {
             // The last write-out at the normal end failed: no stop, but 101.
+            EXPECT_TRUE(startsWith(clean.result.standardOutput, r.result.standardOutput));
             EXPECT_EQ(r.outputFile, clean.outputFile);
             return;
         }
         EXPECT_EQ(report.number, 101u);
+        EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore)) << "a gap on standard output:\n"
+                                                                               << lastLines(report.textBefore);
         expectWholeBlocksOfClean(r, clean);
         EXPECT_GE(blocksOf(r.outputFile).size(), occurrences(report.textBefore, "Current contents of array: "));
     }

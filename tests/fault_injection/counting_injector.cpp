@@ -11,7 +11,7 @@
 namespace {
 
 FaultPlan plan;
-int counts[6] = {};
+int counts[7] = {};
 bool logged = false;
 
 // What each descriptor was opened as, for the log.
@@ -42,6 +42,7 @@ const char* callName(FaultedCall call)
     case FaultedCall::close: return "close";
     case FaultedCall::fstat: return "fstat";
     case FaultedCall::ftruncate: return "ftruncate";
+    case FaultedCall::flock: return "flock";
     }
     return "?";
 }
@@ -141,6 +142,15 @@ int faultyFtruncate(int fd, off_t length)
     return realSystemCalls.ftruncate(fd, length);
 }
 
+int faultyFlock(int fd, int operation)
+{
+    if (strikes(FaultedCall::flock)) {
+        logFault(FaultedCall::flock, nameOf(fd));
+        return failWith(plan.errnoValue);
+    }
+    return realSystemCalls.flock(fd, operation);
+}
+
 struct NamedErrno {
     const char* name;
     int value;
@@ -148,13 +158,14 @@ struct NamedErrno {
 
 constexpr NamedErrno errnoNames[] = {
     {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EINTR", EINTR},   {"EAGAIN", EAGAIN},
-    {"EACCES", EACCES}, {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"short", 0},
+    {"EACCES", EACCES}, {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"ENOLCK", ENOLCK},
+    {"EOPNOTSUPP", EOPNOTSUPP}, {"ENOSYS", ENOSYS}, {"short", 0},
 };
 
 bool callFromName(const char* name, FaultedCall& call)
 {
     for (FaultedCall c : {FaultedCall::open, FaultedCall::read, FaultedCall::write, FaultedCall::close,
-                          FaultedCall::fstat, FaultedCall::ftruncate})
+                          FaultedCall::fstat, FaultedCall::ftruncate, FaultedCall::flock})
         if (std::strcmp(name, callName(c)) == 0) {
             call = c;
             return true;
@@ -196,4 +207,5 @@ void installFaultInjector(const FaultPlan& newPlan)
     systemCalls.close = faultyClose;
     systemCalls.fstat = faultyFstat;
     systemCalls.ftruncate = faultyFtruncate;
+    systemCalls.flock = faultyFlock;
 }
