@@ -134,6 +134,10 @@ TEST(ErrnoMapping, KnownNumbers)
         {EISDIR, errorAccessDenied},       {EBADF, errorInvalidHandle},  {EROFS, errorWriteProtect},
         {ENOSPC, errorDiskFull},           {EPIPE, errorBrokenPipe},     {ENAMETOOLONG, errorInvalidName},
         {EIO, errorGeneralFailure},        {ELOOP, errorCantResolveFileName},
+        // The causes the README's table of run-time errors names.
+        {EDQUOT, errorDiskFull},           {EFBIG, errorDiskFull},       {ETXTBSY, errorSharingViolation},
+        {EINVAL, errorInvalidParameter},   {ENXIO, errorNotReady},       {ENODEV, errorNotReady},
+        {ESTALE, errorGeneralFailure},     {EFAULT, errorGeneralFailure}, {EOVERFLOW, errorGeneralFailure},
     };
     for (const ErrnoCase& c : cases) EXPECT_EQ(errorNumberFromErrno(c.errnoValue), c.error) << "errno " << c.errnoValue;
 }
