@@ -10,11 +10,10 @@ void registerFileStream(TextStream& stream);
 // write-out still keeps the console's bytes from its handle.
 void forgetFileStream(TextStream& stream);
 
-// Writes out the buffer of every registered stream still open for writing.
-// A stream on a handle that took a failed write-out (its own, another
-// registered stream's or the console stream's: an empty output name shares
-// the console's handle) hands nothing over, and from then on neither does the
-// console stream on such a handle, nor on the handle of a stream closed after
-// a failed write-out. A failure here is dropped: pendingIoError
-// is as before afterwards.
+// Writes out the buffer of every registered stream still open for writing,
+// except on a handle where a write-out failed: a stream that shares the
+// handle of a failed one (an empty output name shares the console's) counts
+// as failed too, the console stream included, and so does the console on the
+// handle of a stream closed after a failed write-out. A failure here is
+// dropped: pendingIoError is as before afterwards.
 void writeOutOpenFileStreams(TextStream& console);

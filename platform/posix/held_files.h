@@ -1,7 +1,7 @@
 #pragma once
 // The regular files this process holds open, by descriptor and identity
-// (device and inode): whatever the file system can lock, a second open of one
-// of them by this process is refused before anything is emptied.
+// (device and inode): whether or not the file system can lock, a second open
+// of one of them by this process is refused before anything is emptied.
 
 #include <sys/stat.h>
 
