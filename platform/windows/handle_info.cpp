@@ -1,5 +1,6 @@
 #include "platform/handle_info.h"
 
+#include "platform/error_numbers.h"
 #include "platform/windows/system_calls.h"
 #include "platform/windows/windows_handle.h"
 
@@ -19,7 +20,8 @@ bool isCharacterDevice(PlatformHandle handle)
     return handle != noHandle && systemCalls.getFileType(kernelHandle(handle)) == FILE_TYPE_CHAR;
 }
 
-void closeHandle(PlatformHandle handle)
+std::uint32_t closeHandle(PlatformHandle handle)
 {
-    if (handle != noHandle) systemCalls.closeHandle(kernelHandle(handle));
+    if (handle == noHandle || systemCalls.closeHandle(kernelHandle(handle))) return errorSuccess;
+    return lastErrorNumber();
 }

@@ -4,11 +4,14 @@
 // from then on, with one of the errors the system gives, for every N until no
 // fault fires. Every run must give either the clean run's output or the stop
 // with the right number and exit code; interrupted calls, calls on a handle
-// that is not ready, short writes and failing closes must not show at all; the
-// input file never changes; the output file keeps every listing block written
-// before the fault, unless the fault struck the output file's own writes, and
-// then it holds a beginning of the clean output file with no gap. Only the
-// table of calls and errors differs between the platforms.
+// that is not ready, short writes, a failing close of the input file and a
+// file system without locks must not show at all; a failing close of the
+// output file is a failed write (101); the input file never changes; the
+// output file keeps every listing block written before the fault, unless the
+// fault struck the output file's own writes, and then it holds a beginning of
+// the clean output file with no gap; standard output holds a beginning of the
+// clean one with no gap, and the report after it. Only the table of calls and
+// errors differs between the platforms.
 
 #include <gtest/gtest.h>
 
@@ -45,8 +48,9 @@ void PrintTo(const FaultCase& c, std::ostream* os)
 
 // What a run with the fault shows: the clean run's output (the fault is
 // taken care of below the streams), a stop with the number, a failed write
-// (101), or what a program shows without the standard handle that was struck.
-enum class Outcome { clean, stop, writeFailed, standardHandleLost };
+// (101), a failed close of the output file (101 after every byte went out),
+// or what a program shows without the standard handle that was struck.
+enum class Outcome { clean, stop, writeFailed, outputCloseFailed, standardHandleLost };
 
 #ifndef _WIN32
 
@@ -73,14 +77,19 @@ std::vector<FaultCase> faultCases()
     cases.push_back({"open", "ENOMEM", true});
     cases.push_back({"read", "EPIPE", false});
     cases.push_back({"read", "EPIPE", true});
+    // A file system that cannot lock: the files are held by their identity.
+    for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) cases.push_back({"flock", error, true});
     return cases;
 }
 
-// Interrupted calls, calls on a handle that is not ready, short writes and
-// failing closes must not show at all.
-Outcome outcomeOf(const FaultCase& c)
+// Interrupted calls, calls on a handle that is not ready, short writes, a
+// missing lock service and a failing close of the input file must not show at
+// all. The input file is closed before the output file: a close that fails
+// from then on strikes the output file's too.
+Outcome outcomeOf(const FaultCase& c, const std::string& target)
 {
-    if (c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "close") return Outcome::clean;
+    if (c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "flock") return Outcome::clean;
+    if (c.call == "close") return target == "out.txt" || c.fromThenOn ? Outcome::outputCloseFailed : Outcome::clean;
     return c.call == "write" ? Outcome::writeFailed : Outcome::stop;
 }
 
@@ -131,11 +140,15 @@ std::vector<FaultCase> faultCases()
     return cases;
 }
 
-// A write that hands over part of the bytes is continued; a failed close or
-// type query changes nothing the program shows.
-Outcome outcomeOf(const FaultCase& c)
+// A write that hands over part of the bytes is continued; a failed type query
+// or close of the input file changes nothing the program shows. The input
+// file is closed before the output file: a close that fails from then on
+// strikes the output file's too.
+Outcome outcomeOf(const FaultCase& c, const std::string& target)
 {
-    if (c.error == "short" || c.call == "CloseHandle" || c.call == "GetFileType") return Outcome::clean;
+    if (c.error == "short" || c.call == "GetFileType") return Outcome::clean;
+    if (c.call == "CloseHandle")
+        return target == "out.txt" || c.fromThenOn ? Outcome::outputCloseFailed : Outcome::clean;
     if (c.call == "GetStdHandle") return Outcome::standardHandleLost;
     return c.call == "WriteFile" ? Outcome::writeFailed : Outcome::stop;
 }
@@ -295,11 +308,17 @@ protected:
     void check(const Run& r, const Run& clean)
     {
         const FaultCase& c = GetParam();
-        Outcome outcome = outcomeOf(c);
+        std::string target = r.fault.substr(r.fault.find(' ') + 1);
+        Outcome outcome = outcomeOf(c, target);
         if (outcome == Outcome::clean) return expectClean(r, clean);
         EXPECT_EQ(r.result.signal, 0);
-        std::string target = r.fault.substr(r.fault.find(' ') + 1);
         if (outcome == Outcome::standardHandleLost) return expectWithoutStandardHandle(r, clean, target);
+        if (outcome == Outcome::outputCloseFailed) {
+            // Every byte went out before the close: only the close says the file may not hold them.
+            expectStopAfterCleanConsole(r, clean, 101);
+            EXPECT_EQ(r.outputFile, clean.outputFile);
+            return;
+        }
         if (outcome == Outcome::stop) {
             expectStopAfterCleanConsole(r, clean, numberOf(c.error));
             if (target != "in.txt") {
@@ -318,19 +337,25 @@ protected:
             }
             return;
         }
-        // Standard output failed: whatever reached it, the output file keeps
-        // its blocks, at least every one that the console had listed.
+        // Standard output failed: it holds a beginning of the clean console
+        // with no gap (and the report after it, when the report's own write
+        // went through), and the output file keeps its blocks, at least every
+        // one that the console had listed.
         if (c.fromThenOn) {
+            EXPECT_TRUE(startsWith(clean.result.standardOutput, r.result.standardOutput)) << "a gap on standard output";
             EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile));
             return;
         }
         StopReport report;
         if (!parseStopReport(r.result.standardOutput, report)) {
             // The last write-out at the normal end failed: no stop, but 101.
+            EXPECT_TRUE(startsWith(clean.result.standardOutput, r.result.standardOutput));
             EXPECT_EQ(r.outputFile, clean.outputFile);
             return;
         }
         EXPECT_EQ(report.number, 101u);
+        EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore)) << "a gap on standard output:\n"
+                                                                               << lastLines(report.textBefore);
         expectWholeBlocksOfClean(r, clean);
         EXPECT_GE(blocksOf(r.outputFile).size(), occurrences(report.textBefore, "Current contents of array: "));
     }

@@ -7,16 +7,17 @@
 
 namespace {
 
-enum FaultedCall : long { openCall, readCall, writeCall, closeCall, fstatCall, ftruncateCall };
+enum FaultedCall : long { openCall, readCall, writeCall, closeCall, fstatCall, ftruncateCall, flockCall };
 
 constexpr NamedNumber callNames[] = {
-    {"open", openCall},   {"read", readCall},   {"write", writeCall},
-    {"close", closeCall}, {"fstat", fstatCall}, {"ftruncate", ftruncateCall},
+    {"open", openCall},   {"read", readCall},   {"write", writeCall},         {"close", closeCall},
+    {"fstat", fstatCall}, {"ftruncate", ftruncateCall}, {"flock", flockCall},
 };
 
 constexpr NamedNumber errnoNames[] = {
-    {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EINTR", EINTR},   {"EAGAIN", EAGAIN}, {"EACCES", EACCES},
-    {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"EPIPE", EPIPE},   {"short", 0},
+    {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EINTR", EINTR},   {"EAGAIN", EAGAIN},         {"EACCES", EACCES},
+    {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"EPIPE", EPIPE},   {"ENOLCK", ENOLCK},         {"EOPNOTSUPP", EOPNOTSUPP},
+    {"ENOSYS", ENOSYS}, {"short", 0},
 };
 
 // What each descriptor was opened as, for the log.
@@ -114,6 +115,15 @@ int faultyFtruncate(int fd, off_t length)
     return realSystemCalls.ftruncate(fd, length);
 }
 
+int faultyFlock(int fd, int operation)
+{
+    if (strikes(flockCall)) {
+        logFault("flock", nameOf(fd));
+        return failWith(followedFaultPlan().error);
+    }
+    return realSystemCalls.flock(fd, operation);
+}
+
 }  // namespace
 
 bool faultPlanFromEnvironment(FaultPlan& plan) { return faultPlanFromEnvironment(plan, callNames, errnoNames); }
@@ -128,4 +138,5 @@ void installFaultInjector(const FaultPlan& plan)
     systemCalls.close = faultyClose;
     systemCalls.fstat = faultyFstat;
     systemCalls.ftruncate = faultyFtruncate;
+    systemCalls.flock = faultyFlock;
 }

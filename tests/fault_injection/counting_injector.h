@@ -7,8 +7,9 @@
 //
 // The calls and errors it knows by name (STUDENT_RECORDS_FAULT_CALL and
 // STUDENT_RECORDS_FAULT_ERROR, fault_plan.h):
-// - POSIX: open, read, write, close, fstat, ftruncate; ENOSPC, EIO, EINTR,
-//   EAGAIN, EACCES, EMFILE, ENOMEM, EPIPE or short.
+// - POSIX: open, read, write, close, fstat, ftruncate, flock; ENOSPC, EIO,
+//   EINTR, EAGAIN, EACCES, EMFILE, ENOMEM, EPIPE, ENOLCK, EOPNOTSUPP, ENOSYS
+//   or short.
 // - Windows: CreateFileA, ReadFile, WriteFile, CloseHandle, GetFileType,
 //   GetStdHandle, ReadProcessMemory; the ERROR_ names of GetLastError's
 //   numbers (counting_injector_windows.cpp) or short.
