@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/file_open.h"
+#include "platform/handle_close.h"
 #include "platform/handle_info.h"
 #include "textio/file_stream_registry.h"
 #include "textio/map_system_error.h"
@@ -17,12 +18,6 @@ void setLineEnd(TextStream& stream)
     stream.lineEnd.length = 2;
     stream.lineEnd.bytes[0] = 13;
     stream.lineEnd.bytes[1] = 10;
-}
-
-void replaceSlashes(TextStream& stream)
-{
-    for (char& c : stream.name)
-        if (c == '/') c = '\\';
 }
 
 void openNamedHandle(TextStream& stream, StreamState state)
@@ -45,7 +40,6 @@ void openStream(TextStream& stream, StreamState state)
     stream.position = stream.fillLevel = 0;
     stream.flushAfterWrite = false;
     stream.writeOutFailed = false;
-    replaceSlashes(stream);
     if (stream.name[0] == 0)
         stream.handle =
             fetchedStandardHandle(state == StreamState::reading ? StandardHandle::input : StandardHandle::output);
