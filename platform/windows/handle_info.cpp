@@ -17,8 +17,3 @@ bool isCharacterDevice(PlatformHandle handle)
 {
     return handle != noHandle && GetFileType(kernelHandle(handle)) == FILE_TYPE_CHAR;
 }
-
-void closeHandle(PlatformHandle handle)
-{
-    if (handle != noHandle) CloseHandle(kernelHandle(handle));
-}
