@@ -14,6 +14,10 @@ set(STUDENT_RECORDS_DEBIAN_MAINTAINER "student-records maintainers <maintainers@
 set(DEBIAN_PACKAGE_MAINTAINER ${STUDENT_RECORDS_DEBIAN_MAINTAINER})
 configure_file(packaging/debian/changelog.in changelog.Debian @ONLY)
 
+# The debug file is named by the program's build ID (most toolchains add one
+# on their own).
+target_link_options(student-records PRIVATE -Wl,--build-id)
+
 set(debian_stage ${CMAKE_BINARY_DIR}/deb-stage)
 add_custom_command(
   OUTPUT ${debian_stage}/student-records

@@ -64,9 +64,10 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
     std::string package = packageIn(out.path());
     ASSERT_NE(package, "") << "not one .deb in " << out.path();
 
-    // The program's one library, found by dpkg-shlibdeps.
+    // The C library (with the sanitizers' libraries in a sanitizer build),
+    // found by dpkg-shlibdeps.
     CommandResult depends = runCommand({"dpkg-deb", "--field", package, "Depends"});
-    EXPECT_EQ(depends.standardOutput.rfind("libc6 (>= ", 0), 0u) << depends.standardOutput;
+    EXPECT_NE(depends.standardOutput.find("libc6 (>= "), std::string::npos) << depends.standardOutput;
 
     TempDir root;
     CommandResult unpacked = runCommand({"dpkg-deb", "-x", package, root.path()});
