@@ -46,6 +46,11 @@ install(FILES packaging/debian/lintian-overrides DESTINATION share/lintian/overr
 install(FILES examples/students.txt examples/students.out examples/students.console
         DESTINATION ${doc}/examples COMPONENT deb EXCLUDE_FROM_ALL)
 
+# CPack builds the preinstall target before it installs, and that would build
+# everything (tests, benchmarks): the package needs only what `make package`
+# and every build make already (debian-package-files).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME student-records)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
