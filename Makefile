@@ -1,14 +1,14 @@
 # The everyday commands: `make run` builds the program alone and starts it,
 # `make test` builds everything (tests, fault programs, benchmarks) and runs
 # every test, `make install` installs the program, its address script and its
-# manual page.
+# manual page, `make package` builds the Debian package.
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 # The build's own makes would announce every folder they enter and leave.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all program build run test install clean
+.PHONY: all program build run test install package clean
 .PHONY: windows test-windows test-differential package-windows clean-windows
 
 all: build
@@ -34,6 +34,13 @@ test: build
 
 install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# build/student-records_<version>-1_<arch>.deb: the program and the files
+# staged for the package, then CPack alone (its own `package` target would
+# build the tests first).
+package: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target debian-package-files
+	cd $(BUILD) && cpack --config CPackConfig.cmake
 
 clean:
 	rm -rf $(BUILD)
