@@ -84,7 +84,6 @@ constexpr std::uint64_t doubleBitsFromExtended(ExtendedBits a, ExtendedFlags& fl
                ((ua.significand >> 11) & doubleFractionMask);
     case ExtendedKind::finite: break;
     }
-    flagDenormalOperand(ua, flags);
     UnroundedExtended value = {ua.sign, ua.exponent, wideOf(ua.significand, 0)};
     RoundedSignificand rounded = roundSignificand(value, doubleFractionBits + 1, doubleExponentRange,
                                                   RoundingDirection::toNearestEven, flags);

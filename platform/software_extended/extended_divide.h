@@ -26,14 +26,14 @@ constexpr ExtendedBits divideExtended(ExtendedBits a, ExtendedBits b, ExtendedFl
         flags |= invalidOperationFlag;
         return defaultExtendedNaN;
     }
+    if (ub.kind == ExtendedKind::zero && ua.kind != ExtendedKind::infinity) {
+        flags |= zeroDivideFlag;
+        return extendedInfinity(sign);
+    }
     flagDenormalOperand(ua, flags);
     flagDenormalOperand(ub, flags);
     if (ua.kind == ExtendedKind::infinity) return extendedInfinity(sign);
     if (ub.kind == ExtendedKind::infinity) return extendedZero(sign);
-    if (ub.kind == ExtendedKind::zero) {
-        flags |= zeroDivideFlag;
-        return extendedInfinity(sign);
-    }
     if (ua.kind == ExtendedKind::zero) return extendedZero(sign);
     WideSignificand quotient = divideSignificands(ua.significand, ub.significand);
     return roundPackExtended({sign, ua.exponent - ub.exponent + extendedExponentBias, quotient}, flags);

@@ -44,10 +44,12 @@ constexpr ExtendedCut cutSmallBits(ExtendedBits a, ExtendedFlags& flags)
     UnpackedExtended ua = unpackExtended(a);
     std::int32_t integerBits = ua.exponent - extendedExponentBias + 1;
     std::int64_t integer = 0;
-    if (ua.kind == ExtendedKind::finite && integerBits < 64) {
+    if (ua.kind == ExtendedKind::finite && integerBits <= 64) {
         std::uint64_t magnitude = 0;
         if (integerBits <= 0) {
             flags |= precisionFlag;
+        } else if (integerBits == 64) {
+            magnitude = ua.significand;
         } else {
             magnitude = ua.significand >> (64 - integerBits);
             if ((ua.significand << integerBits) != 0) flags |= precisionFlag;

@@ -74,7 +74,8 @@ constexpr void flagDenormalOperand(const UnpackedExtended& v, ExtendedFlags& fla
 // The result of an operation with a NaN or an unsupported operand: an
 // unsupported or signaling operand is invalid; an unsupported one gives the
 // default NaN; otherwise the NaN passed on is quiet, and of two NaNs the
-// quiet one, or else the one with the larger significand.
+// quiet one, or else the one with the larger significand (the positive one
+// on equal significands).
 constexpr ExtendedBits propagateNaN(ExtendedBits a, const UnpackedExtended& ua, ExtendedBits b,
                                     const UnpackedExtended& ub, ExtendedFlags& flags)
 {
@@ -89,7 +90,7 @@ constexpr ExtendedBits propagateNaN(ExtendedBits a, const UnpackedExtended& ua, 
     } else if (isNaNKind(ub.kind)) {
         if (ua.kind != ub.kind)
             chosen = ua.kind == ExtendedKind::quietNaN ? a : b;
-        else if (b.significand > a.significand)
+        else if (b.significand > a.significand || (b.significand == a.significand && !ub.sign))
             chosen = b;
     }
     chosen.significand |= extendedQuietBit;
