@@ -15,9 +15,13 @@ ExceptionCode codeOfUnmasked(ExtendedFlags flags)
 
 // Inlined into each operation below, so that the faulting level is the
 // operation's caller: the routine that used the operator.
-[[gnu::always_inline]] inline void raiseUnmasked(ExtendedFlags flags)
+template <typename Operation>
+[[gnu::always_inline]] inline auto raisingUnmasked(Operation operation)
 {
+    ExtendedFlags flags = 0;
+    auto result = operation(flags);
     if ((flags & unmaskedExtendedFlags) != 0) raiseFloatingPointTrap(codeOfUnmasked(flags), callerOfCaller());
+    return result;
 }
 
 }  // namespace
@@ -26,82 +30,52 @@ namespace softwareExtendedRunTime {
 
 ExtendedBits add(ExtendedBits a, ExtendedBits b)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = addExtended(a, b, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return addExtended(a, b, flags); });
 }
 
 ExtendedBits subtract(ExtendedBits a, ExtendedBits b)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = subtractExtended(a, b, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return subtractExtended(a, b, flags); });
 }
 
 ExtendedBits multiply(ExtendedBits a, ExtendedBits b)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = multiplyExtended(a, b, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return multiplyExtended(a, b, flags); });
 }
 
 ExtendedBits divide(ExtendedBits a, ExtendedBits b)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = divideExtended(a, b, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return divideExtended(a, b, flags); });
 }
 
 ExtendedOrder compare(ExtendedBits a, ExtendedBits b, ComparisonKind kind)
 {
-    ExtendedFlags flags = 0;
-    ExtendedOrder result = compareExtended(a, b, kind, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return compareExtended(a, b, kind, flags); });
 }
 
 ExtendedBits fromDouble(double value)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = extendedFromDouble(value, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return extendedFromDouble(value, flags); });
 }
 
 double toDouble(ExtendedBits a)
 {
-    ExtendedFlags flags = 0;
-    double result = doubleFromExtended(a, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return doubleFromExtended(a, flags); });
 }
 
 ExtendedBits trunc(ExtendedBits a)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = truncExtendedBits(a, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return truncExtendedBits(a, flags); });
 }
 
 ExtendedBits frac(ExtendedBits a)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = fracExtendedBits(a, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return fracExtendedBits(a, flags); });
 }
 
 ExtendedCut cutSmall(ExtendedBits a)
 {
-    ExtendedFlags flags = 0;
-    ExtendedCut result = cutSmallBits(a, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return cutSmallBits(a, flags); });
 }
 
 }  // namespace softwareExtendedRunTime
