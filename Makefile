@@ -1,15 +1,15 @@
 # The everyday commands: `make run` builds the program alone and starts it,
 # `make test` builds everything (tests, fault programs, benchmarks) and runs
 # every test, `make install` installs the program, its address script and its
-# manual page.
+# manual page, `make package` builds the Debian package.
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 # The build's own makes would announce every folder they enter and leave.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all program build run test install clean
-.PHONY: windows test-windows test-differential clean-windows
+.PHONY: all program build run test install package clean
+.PHONY: windows test-windows test-differential package-windows clean-windows
 
 all: build
 
@@ -35,14 +35,23 @@ test: build
 install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# build/student-records_<version>-1_<arch>.deb: the program and the files
+# staged for the package, then CPack alone (its own `package` target would
+# build the tests first).
+package: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target debian-package-files
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+
 clean:
 	rm -rf $(BUILD)
 
 # Windows x86-64, cross-built with MinGW-w64 and tested under Wine (its prefix
 # lives in the build folder): `make windows` builds
-# build-windows/student-records.exe, `make test-windows` builds and runs the
-# Windows tests. One Wine server serves the whole of it, the build's test
-# listing included, and ends after the tests (cmake/wine-server.sh).
+# build-windows/student-records.exe and its map, `make test-windows` builds and
+# runs the Windows tests, `make package-windows` packs the release archive
+# (build-windows/student-records-VERSION-windows-x86_64.zip). One Wine server
+# serves the whole of a test run, the build's test listing included, and ends
+# after the tests (cmake/wine-server.sh).
 WINDOWS_BUILD ?= build-windows
 WINE_SERVER := WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix cmake/wine-server.sh
 
@@ -59,10 +68,15 @@ test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	    ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS); \
 	    code=$$?; $(WINE_SERVER) stop; exit $$code
 
-# Both builds on the same few hundred generated input files: standard output,
-# output file and exit code must be the same (report addresses aside).
-test-differential: build windows
-	tests/differential/run_differential.sh $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe 300
+package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-archive
+
+# Both programs on the same few hundred generated input files and on varied
+# names typed at the prompts: standard output, the files left and the exit
+# code must be the same (report addresses aside), except where the README's
+# table of names that differ lists a case. Needs the two programs only.
+test-differential: program windows
+	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)

@@ -1,5 +1,5 @@
 #pragma once
-// What a handle is, the three standard handles, and releasing a handle.
+// What a handle is, and the three standard handles.
 
 #include "platform/handle.h"
 
@@ -7,5 +7,3 @@ PlatformHandle standardHandle(StandardHandle which);
 
 // A terminal, /dev/null, /dev/full: what the system calls a character device.
 bool isCharacterDevice(PlatformHandle handle);
-
-void closeHandle(PlatformHandle handle);

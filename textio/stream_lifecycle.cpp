@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "platform/error_numbers.h"
 #include "platform/file_open.h"
+#include "platform/handle_close.h"
 #include "platform/handle_info.h"
 #include "textio/file_stream_registry.h"
 #include "textio/map_system_error.h"
@@ -17,12 +19,6 @@ void setLineEnd(TextStream& stream)
     stream.lineEnd.length = 2;
     stream.lineEnd.bytes[0] = 13;
     stream.lineEnd.bytes[1] = 10;
-}
-
-void replaceSlashes(TextStream& stream)
-{
-    for (char& c : stream.name)
-        if (c == '/') c = '\\';
 }
 
 void openNamedHandle(TextStream& stream, StreamState state)
@@ -45,7 +41,6 @@ void openStream(TextStream& stream, StreamState state)
     stream.position = stream.fillLevel = 0;
     stream.flushAfterWrite = false;
     stream.writeOutFailed = false;
-    replaceSlashes(stream);
     if (stream.name[0] == 0)
         stream.handle =
             fetchedStandardHandle(state == StreamState::reading ? StandardHandle::input : StandardHandle::output);
@@ -58,9 +53,15 @@ void openStream(TextStream& stream, StreamState state)
     if (pendingIoError != 0) stream.state = StreamState::closed;
 }
 
+// A failed close of a file the stream wrote is a failed write-out: the file
+// system may say only here that the data did not arrive. That of a file it
+// read loses nothing.
 void releaseHandle(TextStream& stream)
 {
-    if (!isStandardHandle(stream.handle) && !isCharacterDevice(stream.handle)) closeHandle(stream.handle);
+    if (!isStandardHandle(stream.handle) && !isCharacterDevice(stream.handle)) {
+        bool closed = closeHandle(stream.handle) == errorSuccess;
+        if (!closed && stream.state == StreamState::writing && pendingIoError == 0) pendingIoError = writeFailedError;
+    }
     stream.handle = noHandle;
 }
 

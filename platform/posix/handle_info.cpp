@@ -20,6 +20,3 @@ bool isCharacterDevice(PlatformHandle handle)
     struct stat status;
     return retriedCall([&] { return systemCalls.fstat(handle, &status); }) == 0 && S_ISCHR(status.st_mode);
 }
-
-// A close is never retried: the descriptor is gone whatever close says.
-void closeHandle(PlatformHandle handle) { systemCalls.close(handle); }

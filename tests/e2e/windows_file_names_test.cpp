@@ -1,6 +1,7 @@
 // The program on Windows as a user runs it there: file names with
 // backslashes, case variants and folders on the way, typed with CR LF, a
-// standard output without reader, and the command line. What both builds do
+// standard output without reader, a standard input whose writer has gone, the
+// command line and its usage. What both builds do
 // alike is tested by the other whole-program tests, on both.
 // Cannot run on posix: the names follow the rules of Windows (case folded, `..` resolved by text).
 
@@ -54,6 +55,17 @@ TEST(WindowsExample, NamesEndingInCarriageReturnAndLineFeedGiveTheSameRun)
     EXPECT_EQ(result.standardOutput,
               dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") + "END OF PROGRAM\r\n");
     EXPECT_EQ(readFile(work.file("out.txt")), exampleOutputFile);
+}
+
+// Standard input is a pipe whose writer has gone before anything came: the
+// names read empty, and the records, read from standard input as well, end at
+// once. A gone writer is the end of the data, never an error.
+TEST(WindowsExample, AStandardInputWhoseWriterHasGoneIsTheEndOfTheData)
+{
+    TempDir work;
+    RunResult result = runProgram(exampleRunIn(work, ""));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.standardOutput, dialogueOverPipes("", "") + "END OF PROGRAM\r\n");
 }
 
 struct OpenFailure {
@@ -118,7 +130,7 @@ std::ostream& operator<<(std::ostream& out, const CommandLineCase& c) { return o
 
 class WindowsCommandLine : public testing::TestWithParam<CommandLineCase> {};
 
-// --help and --version answer and end without the dialogue and without
+// --help, /? and --version answer and end without the dialogue and without
 // opening anything; any other argument leaves the run as it is without one.
 TEST_P(WindowsCommandLine, AnswersOrRunsTheDialogue)
 {
@@ -142,6 +154,35 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, WindowsCommandLine,
     testing::Values(CommandLineCase{{"--version"}, "student-records " STUDENT_RECORDS_VERSION "\r\n"},
                     CommandLineCase{{"--help"}, "Usage: student-records\r\n"},
-                    CommandLineCase{{"other", "words"}, ""}));
+                    CommandLineCase{{"/?"}, "Usage: student-records\r\n"},
+                    CommandLineCase{{"in.txt", "/?"}, "Usage: student-records\r\n"},
+                    CommandLineCase{{"other", "words"}, ""}, CommandLineCase{{"/?x"}, ""}, CommandLineCase{{"-?"}, ""},
+                    CommandLineCase{{"/h"}, ""}, CommandLineCase{{"/HELP"}, ""}));
+
+// The usage as a run with the one argument prints it.
+std::string usageFor(const char* argument)
+{
+    TempDir work;
+    RunOptions options;
+    options.workingDirectory = work.path();
+    options.arguments = {argument};
+    return runProgram(options).standardOutput;
+}
+
+// The usage points a Windows user to what the release archive holds, the
+// README and the map file, and to nothing that is not there: no manual page,
+// no shell script.
+TEST(WindowsUsage, NamesTheReadmeAndTheMapFileOnly)
+{
+    std::string usage = usageFor("/?");
+    EXPECT_EQ(usage, usageFor("--help"));
+    for (const char* text : {"README.md", "student-records.map", "Please enter the input file name (Ex. file.txt):"})
+        EXPECT_NE(usage.find(text), std::string::npos) << "missing: " << text << "\n" << usage;
+    for (const char* text : {"man ", "manual page", "student-records-addresses"})
+        EXPECT_EQ(usage.find(text), std::string::npos) << "names " << text << "\n" << usage;
+    ASSERT_GE(usage.size(), 2u);
+    for (size_t i = usage.find('\n'); i != std::string::npos; i = usage.find('\n', i + 1))
+        EXPECT_EQ(usage[i - 1], '\r') << "a line of the usage does not end in CR LF at byte " << i;
+}
 
 }  // namespace

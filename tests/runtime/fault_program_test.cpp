@@ -3,49 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/control_words_text.h"
-#include "support/program_run.h"
+#include "support/extended_fault_cases.h"
+#include "support/fault_program_run.h"
 
 namespace {
-
-// Standard input is an empty pipe, standard output a pipe.
-RunResult runFaultProgram(const char* path)
-{
-    RunOptions options;
-    options.programPath = path;
-    return runProgram(options);
-}
-
-// The report stands alone on the output, its address line repeats the error
-// address, and the exit code is the number. Both builds link the program at
-// the fixed base 0x400000: the faulting instruction lies in its image.
-StopReport expectStop(const RunResult& end, unsigned number)
-{
-    StopReport report;
-    EXPECT_EQ(end.signal, 0);
-    EXPECT_EQ(end.exitCode, static_cast<int>(number));
-    EXPECT_TRUE(parseStopReport(end.standardOutput, report)) << end.standardOutput;
-    EXPECT_EQ(report.number, number);
-    EXPECT_EQ(report.textBefore, "");
-    EXPECT_EQ(report.repeatedAddress, report.errorAddress);
-    EXPECT_GT(report.errorAddress, "00400000");
-    EXPECT_LT(report.errorAddress, "01000000");
-    return report;
-}
 
 // A fault in the driver's own frame has one caller level: the driver's
 // return point into the start-up.
 TEST(FaultProgram, ZeroDivisionInExtendedPrecisionStopsWith200)
 {
-    StopReport report = expectStop(runFaultProgram(ZERO_DIVIDE_PROGRAM), 200);
+    StopReport report = expectFaultStop(runFaultProgram(ZERO_DIVIDE_PROGRAM), 200);
     EXPECT_EQ(report.callerCount, 1);
 }
 
 TEST(FaultProgram, NullPointerWriteStopsWith216)
 {
-    StopReport report = expectStop(runFaultProgram(NULL_POINTER_PROGRAM), 216);
+    StopReport report = expectFaultStop(runFaultProgram(NULL_POINTER_PROGRAM), 216);
     EXPECT_EQ(report.callerCount, 1);
 }
 
@@ -54,7 +31,7 @@ TEST(FaultProgram, NullPointerWriteStopsWith216)
 // level, up to the walk's bound for a pipe.
 TEST(FaultProgram, StackOverflowStopsWith202AndWalksTheExhaustedStack)
 {
-    StopReport report = expectStop(runFaultProgram(STACK_OVERFLOW_PROGRAM), 202);
+    StopReport report = expectFaultStop(runFaultProgram(STACK_OVERFLOW_PROGRAM), 202);
     ASSERT_GE(report.callerCount, 3);
     EXPECT_EQ(report.callerAddresses[1], report.callerAddresses[0]);
     EXPECT_EQ(report.callerAddresses[report.callerCount - 1], report.callerAddresses[1]);
@@ -69,6 +46,39 @@ TEST(FaultProgram, StartUpLoadsTheControlWordsAndAFailedProbeIsAbsorbed)
     EXPECT_EQ(end.signal, 0);
     EXPECT_EQ(end.exitCode, 0);
     expectStartUpControlWords(end.standardOutput);
+}
+
+// The software arithmetic's unmasked exceptions stop the program as the x87
+// unit's do: the same number, reported for the routine that used the
+// operator (here a step of its own below the driver, so two caller levels).
+// Where in that routine: extended_fault_address_test.cpp.
+class ExtendedFaultProgram : public testing::TestWithParam<ExtendedFaultCase> {};
+
+TEST_P(ExtendedFaultProgram, SoftwareArithmeticStopsInTheStepBelowTheDriver)
+{
+    StopReport report = expectFaultStop(runFaultProgram(SOFTWARE_EXTENDED_FAULT_PROGRAM, GetParam().argument),
+                                        GetParam().number);
+    EXPECT_EQ(report.callerCount, 2);
+}
+
+#if defined(X87_EXTENDED_FAULT_PROGRAM)
+TEST_P(ExtendedFaultProgram, TheX87UnitStopsTheSameWay)
+{
+    StopReport report =
+        expectFaultStop(runFaultProgram(X87_EXTENDED_FAULT_PROGRAM, GetParam().argument), GetParam().number);
+    EXPECT_EQ(report.callerCount, 2);
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Exceptions, ExtendedFaultProgram, testing::ValuesIn(extendedFaultCases));
+
+// Nothing unmasked: the program ends normally.
+TEST(ExtendedFaultProgram, NoExceptionEndsNormally)
+{
+    RunResult end = runFaultProgram(SOFTWARE_EXTENDED_FAULT_PROGRAM, "none");
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(end.standardOutput, "");
 }
 
 }  // namespace

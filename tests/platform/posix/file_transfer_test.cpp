@@ -13,6 +13,7 @@
 #include "platform/error_numbers.h"
 #include "platform/file_open.h"
 #include "platform/file_transfer.h"
+#include "platform/handle_close.h"
 #include "platform/handle_info.h"
 #include "platform/process_control.h"
 #include "platform/posix/system_calls.h"
@@ -183,6 +184,22 @@ TEST(Transfers, ReadingAClosedPipeIsTheEndOfTheData)
     EXPECT_EQ(result.error, errorSuccess);
     EXPECT_EQ(result.count, 0);
     close(ends[0]);
+}
+
+// The end of the data is a read of 0 bytes. A read that fails with EPIPE (a
+// FUSE file system can) is an error like any other.
+TEST_F(PipeTest, AReadFailingAsABrokenPipeIsAnErrorAndNotTheEnd)
+{
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    ASSERT_EQ(write(pipeEnds[1], "hello", 5), 5);
+    systemCalls.read = [](int, void*, size_t) -> ssize_t {
+        errno = EPIPE;
+        return -1;
+    };
+    std::uint8_t buffer[16];
+    TransferResult result = readHandle(pipeEnds[0], buffer, 16);
+    EXPECT_EQ(result.error, errorBrokenPipe);
+    EXPECT_EQ(result.count, 0);
 }
 
 TEST(Transfers, ReadingAClosedHandleIsInvalidHandle)
