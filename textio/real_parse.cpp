@@ -38,19 +38,24 @@ std::int32_t takeExponentDigits(ByteView token, int& i)
     return exponent;
 }
 
-ExtendedReal powerOfTen(std::int32_t count)
+// The scaling steps, where a power of ten beyond the range overflows, run in
+// parseReal's own frame whichever arithmetic is built, so that the stop's
+// report has the same caller lines on every build.
+#define SCALING_STEP [[gnu::always_inline]] inline
+
+SCALING_STEP ExtendedReal powerOfTen(std::int32_t count)
 {
     ExtendedReal power = ExtendedReal::fromInteger(1);
     for (std::int32_t k = 0; k < count; k++) power = ten * power;
     return power;
 }
 
-ExtendedReal applyPower(ExtendedReal mantissa, ExtendedReal power, bool negativeExponent)
+SCALING_STEP ExtendedReal applyPower(ExtendedReal mantissa, ExtendedReal power, bool negativeExponent)
 {
     return negativeExponent ? mantissa / power : mantissa * power;
 }
 
-ExtendedReal scale(ExtendedReal mantissa, std::int32_t exponent, bool negativeExponent)
+SCALING_STEP ExtendedReal scale(ExtendedReal mantissa, std::int32_t exponent, bool negativeExponent)
 {
     if (exponent > scalingStep) {
         mantissa = applyPower(mantissa, powerOfTen(scalingStep), negativeExponent);

@@ -79,7 +79,7 @@ public:
         return {X87ExtendedReal(part.value), part.integer};
     }
 
-    friend constexpr bool signBit(X87ExtendedReal v) { return __builtin_signbit(v.value) != 0; }
+    friend constexpr bool signBit(X87ExtendedReal v) { return (v.bits().signAndExponent & extendedSignBit) != 0; }
 
 private:
     constexpr explicit X87ExtendedReal(long double x) : value(x) {}
