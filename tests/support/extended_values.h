@@ -11,6 +11,7 @@
 
 #include "platform/extended_bits.h"
 #include "platform/extended_real.h"
+#include "support/extended_bits_text.h"
 
 constexpr ExtendedReal extendedInteger(std::int64_t integer) { return ExtendedReal::fromInteger(integer); }
 constexpr ExtendedReal extendedDouble(double value) { return ExtendedReal::fromDouble(value); }
@@ -31,8 +32,8 @@ constexpr ExtendedReal nearestProduct(std::int64_t a, std::int64_t b)
     return ExtendedReal::fromInteger(a) * ExtendedReal::fromInteger(b);
 }
 
-constexpr ExtendedReal extendedInfinity = extendedFromFields(0x7FFF, extendedIntegerBit);
-constexpr ExtendedReal extendedQuietNan = extendedFromFields(0x7FFF, 0xC000000000000000ull);
+constexpr ExtendedReal infiniteExtended = extendedFromFields(0x7FFF, extendedIntegerBit);
+constexpr ExtendedReal quietNanExtended = extendedFromFields(0x7FFF, 0xC000000000000000ull);
 constexpr ExtendedReal largestExtended = extendedFromFields(0x7FFE, ~0ull);
 constexpr ExtendedReal smallestNormalExtended = extendedFromFields(0x0001, extendedIntegerBit);
 constexpr ExtendedReal smallestDenormalExtended = extendedFromFields(0x0000, 1);
@@ -49,5 +50,4 @@ inline std::string bitsText(ExtendedBits bits)
 inline std::string bitsText(const ExtendedReal& value) { return bitsText(value.bits()); }
 
 // GoogleTest prints the fields of a mismatch.
-inline void PrintTo(const ExtendedBits& bits, std::ostream* out) { *out << bitsText(bits); }
 inline void PrintTo(const ExtendedReal& value, std::ostream* out) { *out << bitsText(value); }

@@ -176,13 +176,17 @@ TEST(FormatRealEquivalence, DecimalTiesAndShortDecimals)
 }
 
 // Doubles from random 64-bit patterns: every exponent from the denormals to
-// the largest, and the non-numbers.
+// the largest, and the non-numbers. A signalling NaN is made quiet: widening
+// one is an invalid operation, which the program's arithmetic stops at.
 TEST(FormatRealEquivalence, DoublesOfEveryMagnitude)
 {
     std::mt19937_64 random(2);
     Comparison comparison;
     for (int i = 0; i < 600000; i++) {
         std::uint64_t bits = random();
+        constexpr std::uint64_t exponentMask = 0x7FF0000000000000ull;
+        constexpr std::uint64_t fractionMask = 0x000FFFFFFFFFFFFFull;
+        if ((bits & exponentMask) == exponentMask && (bits & fractionMask) != 0) bits |= 0x0008000000000000ull;  // quiet
         double x;
         std::memcpy(&x, &bits, sizeof x);
         comparison.check(x, pickDecimals(random), static_cast<int>(random() % 8));

@@ -238,8 +238,8 @@ TEST(FormatReal, OtherDecimalsAndWidths)
 
 TEST(FormatReal, ValuesThatAreNotNumbers)
 {
-    const ExtendedReal infinity = extendedInfinity;
-    const ExtendedReal quietNan = extendedQuietNan;
+    const ExtendedReal infinity = infiniteExtended;
+    const ExtendedReal quietNan = quietNanExtended;
     EXPECT_EQ(format(infinity, 2, 3), "+Inf");
     EXPECT_EQ(format(-infinity, 2, 3), "-Inf");
     EXPECT_EQ(format(quietNan, 2, 3), "Nan");

@@ -122,7 +122,7 @@ TEST(RealParse, PowerNearTheTopOfTheRangeIsFinite)
 {
     RealParse parsed = parseWithoutOverflow([] { return parseText("1e4932"); });
     EXPECT_EQ(parsed.errorPosition, 0);
-    EXPECT_LT(parsed.value, extendedInfinity);
+    EXPECT_LT(parsed.value, infiniteExtended);
     EXPECT_NEAR((parsed.value / extendedFromFields(0x7FFE, 0xD72CB2A95C7EF6CDull)).toDouble(), 1.0, 1e-15);  // 1e4932
 }
 
