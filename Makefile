@@ -10,6 +10,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all program build run test install clean
 .PHONY: windows test-windows test-differential clean-windows
+.PHONY: software-extended test-software-extended
 
 all: build
 
@@ -55,10 +56,29 @@ test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
-# Both builds on the same few hundred generated input files: standard output,
-# output file and exit code must be the same (report addresses aside).
-test-differential: build windows
-	tests/differential/run_differential.sh $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe 300
+# Linux x86-64 with the 80-bit arithmetic done in software instead of on the
+# x87 unit: `make test-software-extended` builds everything in build-software
+# and runs every test there.
+SOFTWARE_BUILD ?= build-software
+
+$(SOFTWARE_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(SOFTWARE_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DSTUDENT_RECORDS_SOFTWARE_EXTENDED=ON
+
+software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
+	cmake --build $(SOFTWARE_BUILD) -j $(JOBS) --target student-records
+
+test-software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
+	cmake --build $(SOFTWARE_BUILD) -j $(JOBS)
+	ctest --test-dir $(SOFTWARE_BUILD) --progress --output-on-failure -j $(JOBS)
+
+# The builds on the same few hundred generated input files: standard output,
+# output file and exit code must be the same (report addresses aside). The
+# Windows build and the software-arithmetic build are each held against the
+# Linux x86-64 one.
+test-differential: program windows software-extended
+	SOFTWARE_PROGRAM=$(SOFTWARE_BUILD)/student-records \
+	  tests/differential/run_differential.sh $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe 300
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)
