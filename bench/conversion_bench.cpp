@@ -238,11 +238,15 @@ void setPerCall(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * setSize);
 }
 
-void formatRealLoop(benchmark::State& state, const RealSet& set)
+// Each real conversion is timed with the arithmetic the build uses
+// (formatDouble, parseReal) and, where that is the x87 unit, with the
+// software copy as well.
+template <typename Format>
+void formatRealLoop(benchmark::State& state, const RealSet& set, Format format)
 {
     for (auto _ : state)
         for (double x : set.values) {
-            ShortText<255> text = formatDouble(x);
+            ShortText<255> text = format(x);
             benchmark::DoNotOptimize(text);
         }
     setPerCall(state);
@@ -259,37 +263,16 @@ void printfRealLoop(benchmark::State& state, const RealSet& set)
     setPerCall(state);
 }
 
-void parseRealLoop(benchmark::State& state, const RealSet& set)
+template <typename Parse>
+void parseRealLoop(benchmark::State& state, const RealSet& set, Parse parse)
 {
     for (auto _ : state)
         for (const std::string& token : set.tokens) {
-            RealParse parsed = parseReal(viewOf(token));
+            auto parsed = parse(viewOf(token));
             benchmark::DoNotOptimize(parsed);
         }
     setPerCall(state);
 }
-
-#ifdef CONVERSION_BENCH_SOFTWARE_COPY
-void softwareFormatRealLoop(benchmark::State& state, const RealSet& set)
-{
-    for (auto _ : state)
-        for (double x : set.values) {
-            ShortText<255> text = softwareFormatReal(x, gpaDecimals, gpaWidth);
-            benchmark::DoNotOptimize(text);
-        }
-    setPerCall(state);
-}
-
-void softwareParseRealLoop(benchmark::State& state, const RealSet& set)
-{
-    for (auto _ : state)
-        for (const std::string& token : set.tokens) {
-            SoftwareParse parsed = softwareParseReal(viewOf(token));
-            benchmark::DoNotOptimize(parsed);
-        }
-    setPerCall(state);
-}
-#endif
 
 void strtoldLoop(benchmark::State& state, const RealSet& set)
 {
@@ -342,19 +325,20 @@ void strtolLoop(benchmark::State& state, const IntegerSet& set)
     setPerCall(state);
 }
 
-void BM_formatReal_gpa(benchmark::State& s) { formatRealLoop(s, gpas()); }
+void BM_formatReal_gpa(benchmark::State& s) { formatRealLoop(s, gpas(), formatDouble); }
 void BM_printf_2f_gpa(benchmark::State& s) { printfRealLoop(s, gpas()); }
-void BM_formatReal_wide(benchmark::State& s) { formatRealLoop(s, wides()); }
+void BM_formatReal_wide(benchmark::State& s) { formatRealLoop(s, wides(), formatDouble); }
 void BM_printf_2f_wide(benchmark::State& s) { printfRealLoop(s, wides()); }
-void BM_parseReal_gpa(benchmark::State& s) { parseRealLoop(s, gpas()); }
+void BM_parseReal_gpa(benchmark::State& s) { parseRealLoop(s, gpas(), parseReal); }
 void BM_strtold_gpa(benchmark::State& s) { strtoldLoop(s, gpas()); }
-void BM_parseReal_wide(benchmark::State& s) { parseRealLoop(s, wides()); }
+void BM_parseReal_wide(benchmark::State& s) { parseRealLoop(s, wides(), parseReal); }
 void BM_strtold_wide(benchmark::State& s) { strtoldLoop(s, wides()); }
 #ifdef CONVERSION_BENCH_SOFTWARE_COPY
-void BM_formatReal_software_gpa(benchmark::State& s) { softwareFormatRealLoop(s, gpas()); }
-void BM_formatReal_software_wide(benchmark::State& s) { softwareFormatRealLoop(s, wides()); }
-void BM_parseReal_software_gpa(benchmark::State& s) { softwareParseRealLoop(s, gpas()); }
-void BM_parseReal_software_wide(benchmark::State& s) { softwareParseRealLoop(s, wides()); }
+ShortText<255> softwareFormatDouble(double x) { return softwareFormatReal(x, gpaDecimals, gpaWidth); }
+void BM_formatReal_software_gpa(benchmark::State& s) { formatRealLoop(s, gpas(), softwareFormatDouble); }
+void BM_formatReal_software_wide(benchmark::State& s) { formatRealLoop(s, wides(), softwareFormatDouble); }
+void BM_parseReal_software_gpa(benchmark::State& s) { parseRealLoop(s, gpas(), softwareParseReal); }
+void BM_parseReal_software_wide(benchmark::State& s) { parseRealLoop(s, wides(), softwareParseReal); }
 #endif
 void BM_formatInteger_age(benchmark::State& s) { formatIntegerLoop(s, ages()); }
 void BM_printf_d_age(benchmark::State& s) { printfIntegerLoop(s, ages()); }
