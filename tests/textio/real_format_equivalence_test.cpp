@@ -15,12 +15,12 @@
 #include <string>
 
 #include "literal_real_format.h"
-#include "runtime/floating_point.h"
 #include "textio/format_constants.h"
 #include "textio/real_format.h"
 #include "support/short_text_string.h"
 #include "support/extended_values.h"
 #ifdef STUDENT_RECORDS_X87_EXTENDED
+#include "runtime/floating_point.h"
 #include "support/x87_state.h"
 #endif
 

@@ -14,10 +14,10 @@
 
 #include "textio/digit_buffer.h"
 #include "textio/format_constants.h"
-#include "runtime/floating_point.h"
 #include "support/short_text_string.h"
 #include "support/extended_values.h"
 #ifdef STUDENT_RECORDS_X87_EXTENDED
+#include "runtime/floating_point.h"
 #include "support/x87_state.h"
 #endif
 
