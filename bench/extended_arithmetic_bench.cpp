@@ -1,6 +1,6 @@
 // The cost of one operation of the software extended arithmetic against the
-// x87 unit's on the same operands: add, multiply, divide and the store to a
-// double. Each result is checked against the unit's before anything is
+// x87 unit's on the same operands: add, multiply, divide, the store to a
+// double and a comparison. Each result is checked against the unit's before anything is
 // timed. x86-64 only.
 
 #include <benchmark/benchmark.h>
@@ -82,6 +82,7 @@ void checkOperations()
         check((a * b).bits() == unitBits(x * y), "product");
         check((a / b).bits() == unitBits(x / y), "quotient");
         check(a.toDouble() == static_cast<double>(x), "store to a double");
+        check((a < b) == (x < y), "comparison");
     }
 }
 
@@ -142,6 +143,15 @@ void BM_x87ToDouble(benchmark::State& state)
     runUnit(state, [](long double a, long double) { return static_cast<double>(a); });
 }
 
+void BM_softwareLess(benchmark::State& state)
+{
+    runSoftware(state, [](SoftwareExtendedReal a, SoftwareExtendedReal b) { return a < b; });
+}
+void BM_x87Less(benchmark::State& state)
+{
+    runUnit(state, [](long double a, long double b) { return a < b; });
+}
+
 BENCHMARK(BM_softwareAdd);
 BENCHMARK(BM_x87Add);
 BENCHMARK(BM_softwareMultiply);
@@ -150,6 +160,8 @@ BENCHMARK(BM_softwareDivide);
 BENCHMARK(BM_x87Divide);
 BENCHMARK(BM_softwareToDouble);
 BENCHMARK(BM_x87ToDouble);
+BENCHMARK(BM_softwareLess);
+BENCHMARK(BM_x87Less);
 
 }  // namespace
 
@@ -160,7 +172,8 @@ int main(int argc, char** argv)
                          {{"BM_softwareAdd", "BM_x87Add"},
                           {"BM_softwareMultiply", "BM_x87Multiply"},
                           {"BM_softwareDivide", "BM_x87Divide"},
-                          {"BM_softwareToDouble", "BM_x87ToDouble"}});
+                          {"BM_softwareToDouble", "BM_x87ToDouble"},
+                          {"BM_softwareLess", "BM_x87Less"}});
 }
 
 #else

@@ -90,7 +90,8 @@ ExtendedBits drawSpecial(Random& random)
     case 8: return fieldsOf(sign, drawExponent(random), drawSignificand(random) >> 1);    // unnormal
     case 9: {                                                                             // integer near 2^63 or 2^64
         std::int32_t exponent = bias + 62 + static_cast<std::int32_t>(random.below(3));
-        std::uint64_t significand = random.coin() ? ~std::uint64_t{0} - random.below(4) : extendedIntegerBit + random.below(4);
+        std::uint64_t significand =
+            random.coin() ? ~std::uint64_t{0} - random.below(4) : extendedIntegerBit + random.below(4);
         return fieldsOf(sign, exponent, significand);
     }
     case 10: {                                                                            // a power of ten
@@ -101,7 +102,7 @@ ExtendedBits drawSpecial(Random& random)
         for (std::uint32_t k = 0; k < count; k++) power = down ? power / ten : power * ten;
         return (sign ? -power : power).bits();
     }
-    case 11: return SoftwareExtendedReal::fromInteger(static_cast<std::int64_t>(random.next() >> random.below(64))).bits();
+    case 11: return extendedFromInteger(static_cast<std::int64_t>(random.next() >> random.below(64)));
     case 12: return fieldsOf(sign, random.coin() ? 1 : 0x7FFE, random.coin() ? extendedIntegerBit : ~std::uint64_t{0});
     default: return fieldsOf(sign, 0, random.below(16));                                  // smallest denormals
     }
@@ -123,7 +124,8 @@ ExtendedBits drawPartner(Random& random, ExtendedBits a)
                                 static_cast<std::int32_t>(random.below(4));
         if (exponent < 0) exponent = 0;
         if (exponent > 0x7FFE) exponent = 0x7FFE;
-        return fieldsOf(random.coin(), exponent, exponent == 0 ? drawSignificand(random) >> 1 : normalSignificand(random));
+        std::uint64_t significand = exponent == 0 ? drawSignificand(random) >> 1 : normalSignificand(random);
+        return fieldsOf(random.coin(), exponent, significand);
     }
     case 1: {
         ExtendedBits b = a;
@@ -132,7 +134,8 @@ ExtendedBits drawPartner(Random& random, ExtendedBits a)
         return b;
     }
     case 2: {  // exponents summing to about the bias: products near the ends
-        std::int32_t exponent = 2 * bias - (a.signAndExponent & 0x7FFF) + static_cast<std::int32_t>(random.below(140)) - 70;
+        std::int32_t exponent =
+            2 * bias - (a.signAndExponent & 0x7FFF) + static_cast<std::int32_t>(random.below(140)) - 70;
         std::int32_t spread = random.coin() ? 16383 : -16383;
         exponent += spread;
         if (exponent < 1 || exponent > 0x7FFE) exponent = 1 + static_cast<std::int32_t>(random.below(0x7FFE));

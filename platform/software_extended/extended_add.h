@@ -20,6 +20,11 @@ constexpr ExtendedBits addFinite(const UnpackedExtended& a, const UnpackedExtend
     return roundPackExtended({large.sign, large.exponent + 1, sum}, flags);
 }
 
+constexpr ExtendedBits repackExtended(const UnpackedExtended& v, ExtendedFlags& flags)
+{
+    return roundPackExtended({v.sign, v.exponent, wideOf(v.significand, 0)}, flags);
+}
+
 constexpr ExtendedBits addExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
     UnpackedExtended ua = unpackExtended(a);
@@ -35,8 +40,9 @@ constexpr ExtendedBits addExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags
         return extendedInfinity(ua.kind == ExtendedKind::infinity ? ua.sign : ub.sign);
     }
     if (ua.kind == ExtendedKind::zero && ub.kind == ExtendedKind::zero) return extendedZero(ua.sign && ub.sign);
-    if (ub.kind == ExtendedKind::zero) return roundPackExtended({ua.sign, ua.exponent, wideOf(ua.significand, 0)}, flags);
-    if (ua.kind == ExtendedKind::zero) return roundPackExtended({ub.sign, ub.exponent, wideOf(ub.significand, 0)}, flags);
+    // x + 0 is x, packed again: a pseudo-denormal comes out normal.
+    if (ub.kind == ExtendedKind::zero) return repackExtended(ua, flags);
+    if (ua.kind == ExtendedKind::zero) return repackExtended(ub, flags);
     return addFinite(ua, ub, flags);
 }
 

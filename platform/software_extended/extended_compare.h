@@ -26,8 +26,31 @@ constexpr ExtendedOrder orderOf(const UnpackedExtended& a, const UnpackedExtende
     return aBigger != a.sign ? ExtendedOrder::greater : ExtendedOrder::less;
 }
 
+// A zero or a normal value: nothing to flag, and the order of two of them
+// is that of their signs and then of their fields read as one number.
+constexpr bool isPlainExtended(ExtendedBits a)
+{
+    std::uint16_t field = a.signAndExponent & extendedExponentMask;
+    if (field == 0) return a.significand == 0;
+    return field != extendedExponentMask && (a.significand & extendedIntegerBit) != 0;
+}
+
+constexpr ExtendedOrder orderOfPlain(ExtendedBits a, ExtendedBits b)
+{
+    std::uint16_t aField = a.signAndExponent & extendedExponentMask;
+    std::uint16_t bField = b.signAndExponent & extendedExponentMask;
+    bool aSign = (a.signAndExponent & extendedSignBit) != 0;
+    bool bSign = (b.signAndExponent & extendedSignBit) != 0;
+    if (aField == 0 && bField == 0) return ExtendedOrder::equal;
+    if (aSign != bSign) return aSign ? ExtendedOrder::less : ExtendedOrder::greater;
+    if (aField == bField && a.significand == b.significand) return ExtendedOrder::equal;
+    bool aBigger = aField != bField ? aField > bField : a.significand > b.significand;
+    return aBigger != aSign ? ExtendedOrder::greater : ExtendedOrder::less;
+}
+
 constexpr ExtendedOrder compareExtended(ExtendedBits a, ExtendedBits b, ComparisonKind kind, ExtendedFlags& flags)
 {
+    if (isPlainExtended(a) && isPlainExtended(b)) return orderOfPlain(a, b);
     UnpackedExtended ua = unpackExtended(a);
     UnpackedExtended ub = unpackExtended(b);
     if (isNaNKind(ua.kind) || isNaNKind(ub.kind)) {

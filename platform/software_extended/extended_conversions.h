@@ -28,6 +28,7 @@ constexpr std::int32_t doubleExponentMask = 0x7FF;
 constexpr std::uint64_t doubleSignBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t doubleQuietBit = std::uint64_t{1} << 51;
 constexpr std::uint64_t defaultDoubleNaN = 0xFFF8000000000000;
+constexpr std::uint64_t doubleInfinity = static_cast<std::uint64_t>(doubleExponentMask) << doubleFractionBits;
 
 // The double's exponent range in the extended format's bias.
 constexpr std::int32_t doubleRebias = extendedExponentBias - doubleExponentBias;
@@ -64,7 +65,7 @@ constexpr ExtendedBits extendedFromDouble(double value, ExtendedFlags& flags)
 constexpr std::uint64_t packDouble(bool sign, RoundedSignificand rounded)
 {
     std::uint64_t signBit = sign ? doubleSignBit : 0;
-    if (rounded.overflow) return signBit | (static_cast<std::uint64_t>(doubleExponentMask) << doubleFractionBits);
+    if (rounded.overflow) return signBit | doubleInfinity;
     bool normal = (rounded.kept >> doubleFractionBits) != 0;
     std::uint64_t field = normal ? static_cast<std::uint64_t>(rounded.exponent - doubleRebias) : 0;
     return signBit | (field << doubleFractionBits) | (rounded.kept & doubleFractionMask);
@@ -76,12 +77,11 @@ constexpr std::uint64_t doubleBitsFromExtended(ExtendedBits a, ExtendedFlags& fl
     std::uint64_t signBit = ua.sign ? doubleSignBit : 0;
     switch (ua.kind) {
     case ExtendedKind::zero: return signBit;
-    case ExtendedKind::infinity: return signBit | (static_cast<std::uint64_t>(doubleExponentMask) << doubleFractionBits);
+    case ExtendedKind::infinity: return signBit | doubleInfinity;
     case ExtendedKind::unsupported: flags |= invalidOperationFlag; return defaultDoubleNaN;
     case ExtendedKind::signalingNaN: flags |= invalidOperationFlag; [[fallthrough]];
     case ExtendedKind::quietNaN:
-        return signBit | (static_cast<std::uint64_t>(doubleExponentMask) << doubleFractionBits) | doubleQuietBit |
-               ((ua.significand >> 11) & doubleFractionMask);
+        return signBit | doubleInfinity | doubleQuietBit | ((ua.significand >> 11) & doubleFractionMask);
     case ExtendedKind::finite: break;
     }
     UnroundedExtended value = {ua.sign, ua.exponent, wideOf(ua.significand, 0)};

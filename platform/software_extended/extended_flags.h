@@ -13,7 +13,6 @@ constexpr ExtendedFlags zeroDivideFlag = 0x04;
 constexpr ExtendedFlags overflowFlag = 0x08;
 constexpr ExtendedFlags underflowFlag = 0x10;
 constexpr ExtendedFlags precisionFlag = 0x20;
-constexpr ExtendedFlags everyExtendedFlag = 0x3F;
 
 // The program's control word leaves these unmasked: they stop the program.
 constexpr ExtendedFlags unmaskedExtendedFlags = invalidOperationFlag | zeroDivideFlag | overflowFlag;

@@ -8,7 +8,8 @@
 // rounded (gradual underflow, as the x87 unit gives it with underflow
 // masked): underflow is flagged when such a tiny result is also inexact.
 // Tininess is judged after rounding, as the x87 unit judges it. A result
-// beyond the largest exponent overflows to infinity.
+// beyond the largest exponent overflows to infinity (only rounding to
+// nearest can get there: a cut toward zero never grows).
 
 #include <cstdint>
 
@@ -46,8 +47,8 @@ struct RoundedSignificand {
 
 // The significand's bits above the lowest `dropped`, rounded: at most one
 // more than fits in 64 bits.
-constexpr WideSignificand roundKept(WideSignificand significand, int dropped, RoundingDirection direction,
-                                    bool& inexact)
+[[gnu::always_inline]] constexpr WideSignificand roundKept(WideSignificand significand, int dropped,
+                                                          RoundingDirection direction, bool& inexact)
 {
     WideSignificand unit = static_cast<WideSignificand>(1) << dropped;
     WideSignificand rest = significand & (unit - 1);
@@ -60,9 +61,11 @@ constexpr WideSignificand roundKept(WideSignificand significand, int dropped, Ro
     return kept;
 }
 
-// precision is 1 to 64.
-constexpr RoundedSignificand roundSignificand(UnroundedExtended value, int precision, ExponentRange range,
-                                              RoundingDirection direction, ExtendedFlags& flags)
+// precision is 1 to 64. Inlined, so that each caller's precision and range
+// turn into constants.
+[[gnu::always_inline]] constexpr RoundedSignificand roundSignificand(UnroundedExtended value, int precision,
+                                                                     ExponentRange range, RoundingDirection direction,
+                                                                     ExtendedFlags& flags)
 {
     int shift = leadingZeros(value.significand);
     WideSignificand significand = value.significand << shift;

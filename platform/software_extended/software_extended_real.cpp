@@ -18,12 +18,17 @@ ExceptionCode codeOfUnmasked(ExtendedFlags flags)
 // is taken inside the call of the operation (one byte before the return
 // address), as the x87 unit's is the instruction that traps: the return
 // address may already belong to the next line of the source.
-[[gnu::always_inline]] inline void raiseUnmasked(ExtendedFlags flags)
+template <typename Operation>
+[[gnu::always_inline]] inline auto raisingUnmasked(Operation operation)
 {
-    if ((flags & unmaskedExtendedFlags) == 0) return;
-    CallFrame level = callerOfCaller();
-    level.instructionAddress -= 1;
-    raiseFloatingPointTrap(codeOfUnmasked(flags), level);
+    ExtendedFlags flags = 0;
+    auto result = operation(flags);
+    if ((flags & unmaskedExtendedFlags) != 0) {
+        CallFrame level = callerOfCaller();
+        level.instructionAddress -= 1;
+        raiseFloatingPointTrap(codeOfUnmasked(flags), level);
+    }
+    return result;
 }
 
 }  // namespace
@@ -32,82 +37,52 @@ namespace softwareExtendedRunTime {
 
 ExtendedBits add(ExtendedBits a, ExtendedBits b)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = addExtended(a, b, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return addExtended(a, b, flags); });
 }
 
 ExtendedBits subtract(ExtendedBits a, ExtendedBits b)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = subtractExtended(a, b, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return subtractExtended(a, b, flags); });
 }
 
 ExtendedBits multiply(ExtendedBits a, ExtendedBits b)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = multiplyExtended(a, b, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return multiplyExtended(a, b, flags); });
 }
 
 ExtendedBits divide(ExtendedBits a, ExtendedBits b)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = divideExtended(a, b, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return divideExtended(a, b, flags); });
 }
 
 ExtendedOrder compare(ExtendedBits a, ExtendedBits b, ComparisonKind kind)
 {
-    ExtendedFlags flags = 0;
-    ExtendedOrder result = compareExtended(a, b, kind, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return compareExtended(a, b, kind, flags); });
 }
 
 ExtendedBits fromDouble(double value)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = extendedFromDouble(value, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return extendedFromDouble(value, flags); });
 }
 
 double toDouble(ExtendedBits a)
 {
-    ExtendedFlags flags = 0;
-    double result = doubleFromExtended(a, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return doubleFromExtended(a, flags); });
 }
 
 ExtendedBits trunc(ExtendedBits a)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = truncExtendedBits(a, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return truncExtendedBits(a, flags); });
 }
 
 ExtendedBits frac(ExtendedBits a)
 {
-    ExtendedFlags flags = 0;
-    ExtendedBits result = fracExtendedBits(a, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return fracExtendedBits(a, flags); });
 }
 
 ExtendedCut cutSmall(ExtendedBits a)
 {
-    ExtendedFlags flags = 0;
-    ExtendedCut result = cutSmallBits(a, flags);
-    raiseUnmasked(flags);
-    return result;
+    return raisingUnmasked([&](ExtendedFlags& flags) { return cutSmallBits(a, flags); });
 }
 
 }  // namespace softwareExtendedRunTime

@@ -152,6 +152,8 @@ private:
             ExtendedFlags flags = 0;
             return compareExtended(a.bits_, b.bits_, kind, flags);
         }
+        // Zeros and normal values, the common case, raise nothing: no call.
+        if (isPlainExtended(a.bits_) && isPlainExtended(b.bits_)) return orderOfPlain(a.bits_, b.bits_);
         return softwareExtendedRunTime::compare(a.bits_, b.bits_, kind);
     }
 

@@ -51,7 +51,10 @@ struct CutResult {
     std::uint8_t flags;
 };
 
-inline std::uint8_t flagsOf(std::uint16_t statusWord) { return static_cast<std::uint8_t>(statusWord & exceptionFlagBits); }
+inline std::uint8_t flagsOf(std::uint16_t statusWord)
+{
+    return static_cast<std::uint8_t>(statusWord & exceptionFlagBits);
+}
 
 // The four arithmetic operations, in the order of the compiler's own code
 // for a op b: a loaded first, then b, then the popping operation.

@@ -25,7 +25,8 @@ static_assert((one / ten).bits() == ExtendedBits{0x3FFB, 0xCCCCCCCCCCCCCCCD});
 static_assert((one / ten + one / ten + one / ten).bits() == ExtendedBits{0x3FFD, 0x999999999999999A});
 static_assert(Real::fromDouble(0.1).bits() == ExtendedBits{0x3FFB, 0xCCCCCCCCCCCCD000});
 static_assert((one / ten).toDouble() == 0.1);
-static_assert(truncExtended(Real::fromInteger(-5) / Real::fromInteger(2)).bits() == ExtendedBits{0xC000, 0x8000000000000000});
+static_assert(truncExtended(Real::fromInteger(-5) / Real::fromInteger(2)).bits() ==
+              ExtendedBits{0xC000, 0x8000000000000000});
 static_assert(cutSmall(Real::fromInteger(-7) / Real::fromInteger(2)).integer == -3);
 
 // In constant evaluation an unmasked exception gives its masked result.
