@@ -3,13 +3,13 @@
 #
 # Built from the same sources as on Linux: every textio test (streams on real
 # files and pipes, and the exact arithmetic above all), the runtime tests that
-# do not fork, and the app tests. Windows only: the platform tests in
-# platform/windows and the whole-program tests in e2e/windows. Both, with the
-# injector of each platform's system call table: the fault injection test.
-# Linux only: the console tests on a pseudo-terminal (Wine redraws a terminal
-# with escape sequences of its own), every other test that forks (e2e/, the
-# stops in a child), the walk over made-up frame records, the POSIX platform
-# tests, the allocation count, the sanitizer and fuzz builds.
+# do not fork, the app tests and the processor's platform tests. Windows
+# only: the platform tests in platform/windows and the whole-program tests in
+# e2e/windows. Both, with the injector of each platform's system call table:
+# the fault injection test. Linux only: the console tests on a pseudo-terminal
+# (Wine redraws a terminal with escape sequences of its own), every other test
+# that forks (e2e/, the stops in a child), the walk over made-up frame records,
+# the POSIX platform tests, the allocation count, the sanitizer and fuzz builds.
 
 set(googletest_source /usr/src/googletest CACHE PATH "GoogleTest sources for the Windows build (Debian: libgtest-dev)")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -41,7 +41,7 @@ add_windows_test_program(app_tests app/student_table_test.cpp)
 file(GLOB software_extended_tests CONFIGURE_DEPENDS platform/software_extended/*.cpp)
 add_windows_test_program(software_extended_tests ${software_extended_tests})
 
-file(GLOB windows_platform_tests CONFIGURE_DEPENDS platform/windows/*.cpp)
+file(GLOB windows_platform_tests CONFIGURE_DEPENDS platform/windows/*.cpp platform/${platform_processor}/*.cpp)
 add_windows_test_program(platform_tests ${windows_platform_tests})
 
 foreach(program zero_divide null_pointer stack_overflow control_words)
