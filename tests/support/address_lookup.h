@@ -23,5 +23,5 @@ inline void expectReportNamedByScript(const std::string& program, const std::str
     writeFile(work.file("console.txt"), run.standardOutput);
     CommandResult named = runCommand({script}, work.file("console.txt"));
     EXPECT_EQ(named.exitCode, 0) << named.standardError;
-    EXPECT_NE(named.standardOutput.find("/app/record_loop.cpp:"), std::string::npos) << named.standardOutput;
+    EXPECT_NE(named.standardOutput.find("/app/record_loop.h:"), std::string::npos) << named.standardOutput;
 }
