@@ -171,8 +171,8 @@ readTable
 
 # ---- Running and comparing ---------------------------------------------------
 work=$(mktemp -d)
-trap 'rm -rf "$work"; "$wineServer" stop' EXIT
-"$wineServer" start
+trap 'rm -rf "$work"; wineServers stop' EXIT
+wineServers start
 mkdir -p "$work/inputs"
 "$here/generate_inputs.sh" "$work/inputs" "$count" "$seed"
 
