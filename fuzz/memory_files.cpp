@@ -63,11 +63,14 @@ ssize_t memoryWrite(int fd, const void* bytes, std::size_t count)
 
 int memoryClose(int) { return 0; }
 
-// The standard handles are pipes, the two files plain files.
+// The standard handles are pipes, the two files plain files; each handle is
+// a file of its own (its own inode), as the platform's identity check of the
+// files it holds expects of two different names.
 int memoryFstat(int fd, struct stat* status)
 {
     std::memset(status, 0, sizeof *status);
     status->st_mode = (fd == memoryInputHandle || fd == memoryOutputHandle) ? S_IFREG : S_IFIFO;
+    status->st_ino = static_cast<ino_t>(fd) + 1;
     return 0;
 }
 

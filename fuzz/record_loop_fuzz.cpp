@@ -8,8 +8,8 @@
 // forked child would be simpler still, but libFuzzer learns only from the
 // coverage of its own process, and a fork per input is slow.) Between runs the
 // target puts back what a run changes in the process: the signal handlers, the
-// alternate signal stack, the floating-point environment and the run time's
-// recorded stop.
+// alternate signal stack, the floating-point environment, the run time's
+// recorded stop and the files the platform holds.
 //
 // The target checks that
 //   - the exit code is 0, or the number of a stop that bad data can cause
@@ -35,6 +35,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/memory_files.h"
 #include "platform/caller_walk.h"
+#include "platform/posix/held_files.h"
 #include "platform/posix/system_calls.h"
 #include "runtime/deferred_stops.h"
 #include "runtime/process_entry.h"
@@ -91,6 +92,9 @@ void forgetPreviousRun()
     processExitCode = 0;
     deferredStopCount = 0;
     setWalkFloor(0);
+    // A stop leaves its files open, so the platform still holds them.
+    forgetHeldFile(memoryInputHandle);
+    forgetHeldFile(memoryOutputHandle);
 }
 
 const std::string dialogue = "\r\nSTARTING PROGRAM\r\n\r\n"
