@@ -33,12 +33,11 @@ endfunction()
 file(GLOB textio_tests CONFIGURE_DEPENDS textio/*.cpp)
 add_windows_test_program(textio_tests ${textio_tests})
 
-add_windows_test_program(runtime_tests
-  runtime/exception_decision_test.cpp runtime/prefetch_instruction_test.cpp runtime/processor_exception_filter_test.cpp)
+add_windows_test_program(runtime_tests runtime/exception_decision_test.cpp runtime/processor_exception_filter_test.cpp)
 
 add_windows_test_program(app_tests app/student_table_test.cpp)
 
-file(GLOB windows_platform_tests CONFIGURE_DEPENDS platform/windows/*.cpp)
+file(GLOB windows_platform_tests CONFIGURE_DEPENDS platform/windows/*.cpp platform/${processor}/*.cpp)
 add_windows_test_program(platform_tests ${windows_platform_tests})
 
 foreach(program zero_divide null_pointer stack_overflow control_words)

@@ -110,7 +110,7 @@ protected:
 };
 
 // The driver's return point into the start-up, named by its call.
-const Place driverCall{"runtime/sysv/enter_driver.S", "call    *%rdi"};
+const Place driverCall{"runtime/x86_64/sysv/enter_driver.S", "call    *%rdi"};
 
 struct StopCase {
     const char* what;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "literal_real_format.h"
-#include "runtime/floating_point.h"
+#include "platform/x86_64/control_words.h"
 #include "textio/format_constants.h"
 #include "textio/real_format.h"
 #include "support/short_text_string.h"

@@ -14,7 +14,7 @@
 
 #include "textio/digit_buffer.h"
 #include "textio/format_constants.h"
-#include "runtime/floating_point.h"
+#include "platform/x86_64/control_words.h"
 #include "support/short_text_string.h"
 #include "support/x87_state.h"
 
