@@ -10,6 +10,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all program build run test install clean
 .PHONY: windows test-windows test-differential clean-windows
+.PHONY: aarch64 test-aarch64 clean-aarch64
 
 all: build
 
@@ -62,3 +63,22 @@ test-differential: build windows
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)
+
+# Linux aarch64, cross-built with Debian's aarch64 cross compiler and tested
+# under QEMU user mode: `make aarch64` builds build-aarch64/student-records,
+# `make test-aarch64` builds and runs the aarch64 tests.
+AARCH64_BUILD ?= build-aarch64
+
+$(AARCH64_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(AARCH64_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+
+aarch64: $(AARCH64_BUILD)/CMakeCache.txt
+	cmake --build $(AARCH64_BUILD) -j $(JOBS) --target student-records
+
+test-aarch64: $(AARCH64_BUILD)/CMakeCache.txt
+	cmake --build $(AARCH64_BUILD) -j $(JOBS)
+	ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS)
+
+clean-aarch64:
+	rm -rf $(AARCH64_BUILD)

@@ -12,6 +12,7 @@
 
 #include "support/control_words_text.h"
 #include "support/program_run.h"
+#include "support/target_program.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ ProgramEnd runFaultProgram(const char* path)
         int input = open("/dev/null", O_RDONLY);
         dup2(input, 0);
         dup2(output[1], 1);
-        execl(path, path, static_cast<char*>(nullptr));
+        char* const argv[] = {const_cast<char*>(path), nullptr};
+        execTargetProgram(path, argv);
         _exit(127);
     }
     close(output[1]);

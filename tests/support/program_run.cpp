@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/target_program.h"
+
 namespace {
 
 void checked(int result, const char* what)
@@ -46,7 +48,7 @@ void checked(int result, const char* what)
     for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
     if (options.hangGuardSeconds > 0) alarm(static_cast<unsigned>(options.hangGuardSeconds));
     const char* program = options.programPath.empty() ? STUDENT_RECORDS_PROGRAM : options.programPath.c_str();
-    execv(program, argv);
+    execTargetProgram(program, argv);
     _exit(123);
 }
 
