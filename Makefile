@@ -9,7 +9,7 @@ JOBS := $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all program build run test install clean
-.PHONY: windows test-windows test-differential clean-windows
+.PHONY: windows test-windows test-differential package-windows clean-windows
 .PHONY: aarch64 test-aarch64 clean-aarch64
 
 all: build
@@ -41,8 +41,9 @@ clean:
 
 # Windows x86-64, cross-built with MinGW-w64 and tested under Wine (its prefix
 # lives in the build folder): `make windows` builds
-# build-windows/student-records.exe, `make test-windows` builds and runs the
-# Windows tests.
+# build-windows/student-records.exe and its map, `make test-windows` builds and
+# runs the Windows tests, `make package-windows` packs the release archive
+# (build-windows/student-records-VERSION-windows-x86_64.zip).
 WINDOWS_BUILD ?= build-windows
 
 $(WINDOWS_BUILD)/CMakeCache.txt:
@@ -56,10 +57,15 @@ test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
-# Both builds on the same few hundred generated input files: standard output,
-# output file and exit code must be the same (report addresses aside).
-test-differential: build windows
-	tests/differential/run_differential.sh $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe 300
+package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-archive
+
+# Both programs on the same few hundred generated input files and on varied
+# names typed at the prompts: standard output, the files left and the exit
+# code must be the same (report addresses aside), except where the README's
+# table of names that differ lists a case. Needs the two programs only.
+test-differential: program windows
+	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)

@@ -7,14 +7,16 @@
 #include "platform/file_transfer.h"
 #include "platform/handle_info.h"
 #include "platform/process_control.h"
+#include "platform/usage_references.h"
 #include "textio/run_time_errors.h"
 
 namespace {
 
-// Lines end in CR LF, as everything else the program writes.
+// Lines end in CR LF, as everything else the program writes. The closing
+// paragraph, where to read more, is the system's own (usageReferences).
 constexpr char usageText[] =
     "Usage: student-records\r\n"
-    "       student-records --help | --version\r\n"
+    "       student-records --help | /? | --version\r\n"
     "\r\n"
     "Reads a text file of student records (last name, age, GPA), keeps them\r\n"
     "ordered by last name and, after every record, lists the whole table on the\r\n"
@@ -25,22 +27,29 @@ constexpr char usageText[] =
     "\r\n"
     "An empty input name reads the records from standard input, an empty output\r\n"
     "name writes the listings to standard output. Other arguments are ignored.\r\n"
-    "\r\n"
-    "A failure stops the program with \"Runtime error N at $ADDRESS\" and exit\r\n"
-    "status N (modulo 256). The numbers and their meanings are listed under\r\n"
-    "EXIT STATUS in the manual page (man student-records) and in the table of\r\n"
-    "run-time errors in README.md; student-records-addresses, installed beside\r\n"
-    "the program, names the source line of each address of a report.\r\n";
+    "\r\n";
 
 constexpr char versionText[] = "student-records " STUDENT_RECORDS_VERSION "\r\n";
 
-template <int Length>
-[[noreturn]] void answer(const char (&text)[Length])
+bool written(const char* text)
+{
+    TransferResult result = writeHandle(standardHandle(StandardHandle::output),
+                                        reinterpret_cast<const std::uint8_t*>(text),
+                                        static_cast<int>(std::strlen(text)));
+    return result.error == errorSuccess;
+}
+
+// The answer, then the system's closing paragraph when there is one.
+[[noreturn]] void answer(const char* text, const char* closing)
 {
     turnWriteSignalsIntoErrors();
-    TransferResult result = writeHandle(standardHandle(StandardHandle::output),
-                                        reinterpret_cast<const std::uint8_t*>(text), Length - 1);
-    exitWithCode(result.error == errorSuccess ? 0 : writeFailedError);
+    bool complete = written(text) && (closing == nullptr || written(closing));
+    exitWithCode(complete ? 0 : writeFailedError);
+}
+
+bool asksForUsage(const char* argument)
+{
+    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "/?") == 0;
 }
 
 }  // namespace
@@ -48,7 +57,7 @@ template <int Length>
 void answerCommandLine(int argumentCount, const char* const* arguments)
 {
     for (int i = 1; i < argumentCount; i++) {
-        if (std::strcmp(arguments[i], "--help") == 0) answer(usageText);
-        if (std::strcmp(arguments[i], "--version") == 0) answer(versionText);
+        if (asksForUsage(arguments[i])) answer(usageText, usageReferences);
+        if (std::strcmp(arguments[i], "--version") == 0) answer(versionText, nullptr);
     }
 }

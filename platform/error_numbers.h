@@ -15,7 +15,6 @@ enum : std::uint32_t {
     errorWriteProtect = 19,
     errorNotReady = 21,
     errorWriteFault = 29,
-    errorReadFault = 30,
     errorGeneralFailure = 31,
     errorSharingViolation = 32,
     errorInvalidParameter = 87,

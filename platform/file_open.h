@@ -14,6 +14,10 @@ struct OpenResult {
     std::uint32_t error;    // 0 on success
 };
 
+// Where a POSIX file system cannot lock, a file is held against this
+// process's own further opens only: its identity (device and inode) is
+// compared with the files the process holds.
+
 // The file must exist.
 OpenResult openExistingForReading(const char* name);
 

@@ -43,16 +43,19 @@ void endProgram()
         // Deliberate, and to stay although a stop could simply drop the file
         // buffers: what the program wrote to its files before the stop is
         // kept, so the output file ends after the last whole listing.
-        writeOutOpenFileStreams();
+        writeOutOpenFileStreams(standardOutput);
         writeStopReport(reportOutput);
     }
     flushStream(standardOutput);
     flushStream(standardError);
+    // The report goes out whole, also after the console's last bytes failed.
+    bool outputLost = pendingIoError != 0;
+    pendingIoError = 0;
     flushStream(reportOutput);
     flushStream(reportErrorOutput);
     // Deliberate, and to stay although the failed flush is not reported: a
     // normal end whose last output did not arrive is no success.
-    if (!stopped && pendingIoError != 0) processExitCode = writeFailedError;
+    if (!stopped && (outputLost || pendingIoError != 0)) processExitCode = writeFailedError;
     exitProcess(processExitCode);
 }
 

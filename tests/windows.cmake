@@ -4,12 +4,12 @@
 # Built from the same sources as on Linux: every textio test (streams on real
 # files and pipes, and the exact arithmetic above all), the runtime tests that
 # do not fork, and the app tests. Windows only: the platform tests in
-# platform/windows and the whole-program tests in e2e/windows. Linux only: the
-# console tests on a pseudo-terminal (Wine redraws a terminal with escape
-# sequences of its own), every test that forks (e2e/, the stops in a child),
-# the walk over made-up frame records, the POSIX platform tests, the system
-# call table (fault injection), the allocation count, the sanitizer and fuzz
-# builds.
+# platform/windows and the whole-program tests in e2e/windows. Both, with the
+# injector of each platform's system call table: the fault injection test.
+# Linux only: the console tests on a pseudo-terminal (Wine redraws a terminal
+# with escape sequences of its own), every other test that forks (e2e/, the
+# stops in a child), the walk over made-up frame records, the POSIX platform
+# tests, the allocation count, the sanitizer and fuzz builds.
 
 set(googletest_source /usr/src/googletest CACHE PATH "GoogleTest sources for the Windows build (Debian: libgtest-dev)")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -20,7 +20,7 @@ file(COPY ${CMAKE_SOURCE_DIR}/examples DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 
 add_library(windows_test_support STATIC
   support/temp_dir.cpp support/console_text.cpp support/windows/program_path.cpp support/windows/process_run.cpp
-  support/windows/test_handles.cpp)
+  support/windows/test_handles.cpp support/text_difference.cpp)
 target_include_directories(windows_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(windows_test_support PUBLIC app gtest)
 
@@ -45,8 +45,29 @@ foreach(program zero_divide null_pointer stack_overflow control_words)
   target_link_libraries(${program}_program PRIVATE runtime)
 endforeach()
 
+# The program with the counting fault injector in its system call table, set
+# from the environment; e2e_tests runs it (e2e/fault_injection_test.cpp, the
+# same test source as on Linux).
+add_executable(fault_injected_program fault_injection/fault_injected_main.cpp
+  fault_injection/counting_injector_windows.cpp fault_injection/fault_plan.cpp)
+target_link_libraries(fault_injected_program PRIVATE app)
+target_include_directories(fault_injected_program PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
 file(GLOB windows_e2e_tests CONFIGURE_DEPENDS e2e/windows/*.cpp)
-add_windows_test_program(e2e_tests ${windows_e2e_tests})
+add_windows_test_program(e2e_tests ${windows_e2e_tests} e2e/fault_injection_test.cpp)
 target_compile_definitions(e2e_tests PRIVATE STUDENT_RECORDS_VERSION="${PROJECT_VERSION}")
 add_dependencies(e2e_tests student-records zero_divide_program null_pointer_program stack_overflow_program
-                 control_words_program)
+                 control_words_program fault_injected_program)
+
+# The files a Windows user gets, checked from the Linux side by shell scripts
+# that run the .exe through the cross emulator: the address script copied
+# beside the .exe, and the release archive unpacked in an empty folder.
+add_test(NAME WindowsRelease.AddressScriptBesideTheProgram
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows/address_script_test.sh
+                 ${CMAKE_SOURCE_DIR}/tools/student-records-addresses $<TARGET_FILE:student-records>
+                 ${CMAKE_CROSSCOMPILING_EMULATOR})
+add_test(NAME WindowsRelease.ArchiveRunsTheExampleWhereItIsUnpacked
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/windows/release_archive_test.sh
+                 ${windows_archive} ${CMAKE_SOURCE_DIR} ${CMAKE_CROSSCOMPILING_EMULATOR})
+set_tests_properties(WindowsRelease.AddressScriptBesideTheProgram WindowsRelease.ArchiveRunsTheExampleWhereItIsUnpacked
+                     PROPERTIES TIMEOUT 300)

@@ -46,19 +46,22 @@ void refillBuffer(TextStream& stream)
     TransferResult result = readHandle(stream.handle, stream.buffer, streamBufferSize);
     stream.fillLevel = result.error == errorSuccess ? result.count : 0;
     stream.position = 0;
-    if (result.error != errorSuccess && result.error != errorBrokenPipe) pendingIoError = mapSystemError(result.error);
+    if (result.error != errorSuccess) pendingIoError = mapSystemError(result.error);
 }
 
 // The buffer counts as empty before its bytes go: whatever interrupts the
 // hand-over (a stop, say) can never hand the same bytes over a second time.
+// After a failed write-out the stream's bytes are dropped: the handle keeps a
+// beginning of the stream's output with no gap in it. Every failure is 101,
+// whatever the platform's reason.
 void writeOutBuffer(TextStream& stream)
 {
     int waiting = stream.position;
     if (waiting == 0) return;
     stream.position = 0;
+    if (stream.writeOutFailed) return;
     TransferResult result = writeHandle(stream.handle, stream.buffer, waiting);
-    if (result.error != errorSuccess) pendingIoError = mapSystemError(result.error);
-    if (result.count != waiting) {
+    if (result.error != errorSuccess || result.count != waiting) {
         pendingIoError = writeFailedError;
         stream.writeOutFailed = true;
     }

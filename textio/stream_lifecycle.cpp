@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/error_numbers.h"
 #include "platform/file_open.h"
 #include "platform/handle_info.h"
 #include "textio/file_stream_registry.h"
@@ -58,9 +59,15 @@ void openStream(TextStream& stream, StreamState state)
     if (pendingIoError != 0) stream.state = StreamState::closed;
 }
 
+// A failed close of a file the stream wrote is a failed write-out: the file
+// system may say only here that the data did not arrive. That of a file it
+// read loses nothing.
 void releaseHandle(TextStream& stream)
 {
-    if (!isStandardHandle(stream.handle) && !isCharacterDevice(stream.handle)) closeHandle(stream.handle);
+    if (!isStandardHandle(stream.handle) && !isCharacterDevice(stream.handle)) {
+        bool closed = closeHandle(stream.handle) == errorSuccess;
+        if (!closed && stream.state == StreamState::writing && pendingIoError == 0) pendingIoError = writeFailedError;
+    }
     stream.handle = noHandle;
 }
 

@@ -21,8 +21,9 @@ struct TextStream {
     int fillLevel;  // reading: valid bytes in buffer
     ShortText<3> lineEnd;
     bool flushAfterWrite;  // writing to a character device: hand over at every line end
-    // A write-out handed over fewer bytes than were waiting: whatever follows
-    // would land behind a gap, so a stop leaves this stream's buffer alone.
+    // A write-out handed over fewer bytes than were waiting (or one of another
+    // stream on the same handle did, seen at a stop): whatever follows would
+    // land behind a gap, so nothing more of this stream reaches its handle.
     bool writeOutFailed;
 };
 

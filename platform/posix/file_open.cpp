@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/posix/error_numbers.h"
+#include "platform/posix/held_files.h"
 #include "platform/posix/retried_call.h"
 #include "platform/posix/system_calls.h"
 
@@ -52,6 +53,7 @@ OpenResult failed(std::uint32_t error) { return {noHandle, error}; }
 
 OpenResult closeAndFail(int fd, std::uint32_t error)
 {
+    forgetHeldFile(fd);
     systemCalls.close(fd);
     return failed(error);
 }
@@ -67,13 +69,24 @@ int moveAboveStandardDescriptors(int fd)
     return moved;
 }
 
+// The file system has no locks (an NFS mount without a lock service, say).
+bool cannotLock(int errnoValue) { return errnoValue == ENOLCK || errnoValue == EOPNOTSUPP || errnoValue == ENOSYS; }
+
 // Regular files are held exclusively; devices, pipes and the like are shared
-// as they are. A lock held elsewhere fails at once (EWOULDBLOCK), never waits.
+// as they are. A file this process holds already is refused by its identity;
+// one held by another process by its lock, which fails at once (EWOULDBLOCK),
+// never waits. Where the file system cannot lock, the identity is all there
+// is: the program's own files are still never emptied, but another process's
+// open is not seen.
 std::uint32_t holdWithoutSharing(int fd, const struct stat& status)
 {
     if (!S_ISREG(status.st_mode)) return errorSuccess;
-    if (retriedCall([&] { return systemCalls.flock(fd, LOCK_EX | LOCK_NB); }) == 0) return errorSuccess;
-    return errno == EWOULDBLOCK ? errorSharingViolation : errorNumberFromErrno(errno);
+    if (isHeldFile(status)) return errorSharingViolation;
+    if (retriedCall([&] { return systemCalls.flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
+        if (errno == EWOULDBLOCK) return errorSharingViolation;
+        if (!cannotLock(errno)) return errorNumberFromErrno(errno);
+    }
+    return noteHeldFile(fd, status) ? errorSuccess : errorTooManyOpenFiles;
 }
 
 OpenResult openHeld(const char* name, int flags, bool empty)

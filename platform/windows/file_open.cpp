@@ -1,6 +1,7 @@
 #include "platform/file_open.h"
 
 #include "platform/error_numbers.h"
+#include "platform/windows/system_calls.h"
 #include "platform/windows/windows_handle.h"
 
 namespace {
@@ -12,7 +13,7 @@ OpenResult openWithoutSharing(const char* name, DWORD access, DWORD creation)
     SECURITY_ATTRIBUTES security = {};
     security.nLength = sizeof security;
     security.bInheritHandle = TRUE;
-    HANDLE handle = CreateFileA(name, access, 0, &security, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = systemCalls.createFile(name, access, 0, &security, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return {noHandle, lastErrorNumber()};
     return {platformHandle(handle), errorSuccess};
 }

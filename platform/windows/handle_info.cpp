@@ -1,13 +1,15 @@
 #include "platform/handle_info.h"
 
+#include "platform/error_numbers.h"
+#include "platform/windows/system_calls.h"
 #include "platform/windows/windows_handle.h"
 
 PlatformHandle standardHandle(StandardHandle which)
 {
     switch (which) {
-    case StandardHandle::input: return platformHandle(GetStdHandle(STD_INPUT_HANDLE));
-    case StandardHandle::output: return platformHandle(GetStdHandle(STD_OUTPUT_HANDLE));
-    case StandardHandle::error: return platformHandle(GetStdHandle(STD_ERROR_HANDLE));
+    case StandardHandle::input: return platformHandle(systemCalls.getStdHandle(STD_INPUT_HANDLE));
+    case StandardHandle::output: return platformHandle(systemCalls.getStdHandle(STD_OUTPUT_HANDLE));
+    case StandardHandle::error: return platformHandle(systemCalls.getStdHandle(STD_ERROR_HANDLE));
     }
     return noHandle;
 }
@@ -15,10 +17,11 @@ PlatformHandle standardHandle(StandardHandle which)
 // noHandle is also the pseudo handle of the process itself: it is never asked.
 bool isCharacterDevice(PlatformHandle handle)
 {
-    return handle != noHandle && GetFileType(kernelHandle(handle)) == FILE_TYPE_CHAR;
+    return handle != noHandle && systemCalls.getFileType(kernelHandle(handle)) == FILE_TYPE_CHAR;
 }
 
-void closeHandle(PlatformHandle handle)
+std::uint32_t closeHandle(PlatformHandle handle)
 {
-    if (handle != noHandle) CloseHandle(kernelHandle(handle));
+    if (handle == noHandle || systemCalls.closeHandle(kernelHandle(handle))) return errorSuccess;
+    return lastErrorNumber();
 }

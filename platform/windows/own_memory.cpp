@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/windows/system_calls.h"
+
 namespace {
 
 constexpr DWORD unreadable = PAGE_NOACCESS | PAGE_GUARD;
@@ -29,7 +31,7 @@ bool readOwnMemory(std::uintptr_t address, std::uint8_t* bytes, int count)
     if (count <= 0) return count == 0;
     if (!readableRange(address, static_cast<std::uintptr_t>(count))) return false;
     SIZE_T copied = 0;
-    BOOL done = ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<LPCVOID>(address), bytes,
+    BOOL done = systemCalls.readProcessMemory(GetCurrentProcess(), reinterpret_cast<LPCVOID>(address), bytes,
                                   static_cast<SIZE_T>(count), &copied);
     return done && copied == static_cast<SIZE_T>(count);
 }

@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
+#include "platform/windows/system_calls.h"
+
 // A failed write reports its error number; no signal exists to turn off.
 void turnWriteSignalsIntoErrors() {}
 
 void exitWithCode(int code)
 {
+    systemCalls.exitProcess(static_cast<UINT>(code));
     ExitProcess(static_cast<UINT>(code));
 }

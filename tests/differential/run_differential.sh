@@ -1,20 +1,161 @@
 #!/usr/bin/env bash
-# run_differential.sh LINUX_PROGRAM WINDOWS_PROGRAM [COUNT] [SEED]
-# Runs both builds on the same generated input files (generate_inputs.sh), the
-# two file names fed through a pipe, and compares standard output, the output
-# file (or its absence) and the exit code. The report's code addresses differ
-# between the builds: every "$" and eight hex digits becomes "$ADDRESS".
-# The Windows program runs through cmake/wine-run.sh (WINEPREFIX as there).
-# Prints every difference and a summary; exits 1 when any case differs.
+# run_differential.sh [-n COUNT] [-s SEED] PROGRAM PROGRAM...
+# Runs every program on the same cases and compares each with the first. A
+# case is an input file, the two names typed at the prompts and a folder that
+# holds the input file as in.txt and, as sub/in.txt, once more:
+# - COUNT generated input files (generate_inputs.sh, SEED), typed as in.txt
+#   and out.txt;
+# - the example input, typed under varied names (the list below).
+# Compared: the exit code, standard output (every "$" and eight hex digits of
+# a report becomes "$ADDRESS": code addresses differ between builds) and every
+# file and folder the case's folder holds afterwards, with its bytes.
+#
+# Programs of one system must agree on every case. Between systems, a case
+# may differ only where README.md's table of names that differ lists its two
+# names, and each program must then end with the exit code that the table
+# gives its system; a listed case that does not differ fails as well, so the
+# table and the programs stay in step.
+#
+# A program's system is Windows for a .exe, which runs through
+# cmake/wine-run.sh (WINEPREFIX as there, by default the prefix beside the
+# program), and Linux for any other, which runs as it is.
+# Prints every difference and a summary; exits 1 when any case fails. The
+# input of a failing generated case is kept as differential-case-N.txt in the
+# current folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-linux=$(realpath "$1")
-windows=$(realpath "$2")
-count=${3:-300}
-seed=${4:-2024}
-wineRun=$here/../../cmake/wine-run.sh
-export WINEPREFIX=${WINEPREFIX:-$(dirname "$windows")/wine-prefix}
+source=$(cd "$here/../.." && pwd)
+count=300
+seed=2024
+while getopts n:s: option; do
+  case $option in
+    n) count=$OPTARG ;;
+    s) seed=$OPTARG ;;
+    *) echo "usage: $0 [-n COUNT] [-s SEED] PROGRAM PROGRAM..." >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+[ $# -ge 2 ] || { echo "usage: $0 [-n COUNT] [-s SEED] PROGRAM PROGRAM..." >&2; exit 2; }
+programs=()
+for program in "$@"; do programs+=("$(realpath "$program")"); done
 
+# ---- The programs' systems and how each is run ------------------------------
+systemOf() {
+  case $1 in
+    *.exe) echo Windows ;;
+    *) echo Linux ;;
+  esac
+}
+
+# runProgram PROGRAM: runs it in the current folder, standard input and output
+# as given.
+runProgram() {
+  case $(systemOf "$1") in
+    Windows) WINEPREFIX=${WINEPREFIX:-$(dirname "$1")/wine-prefix} "$source/cmake/wine-run.sh" "$1" ;;
+    *) "$1" ;;
+  esac
+}
+
+# ---- The varied names -------------------------------------------------------
+# Each: the input name, then the output name. Both separators, . and .., a
+# trailing dot or blank, case variants of the open input, characters Windows
+# refuses, a quoted name, device names, a folder, a missing folder.
+typedInputs=()
+typedOutputs=()
+typed() { typedInputs+=("$1"); typedOutputs+=("$2"); }
+typed 'sub/in.txt' 'out.txt'
+typed 'sub\in.txt' 'out.txt'
+typed 'in.txt' 'sub/out.txt'
+typed 'in.txt' 'sub\out.txt'
+typed './in.txt' '.\out.txt'
+typed 'sub/../in.txt' 'sub\..\out.txt'
+typed 'sub\\in.txt' 'out.txt'
+typed 'sub//in.txt' 'out.txt'
+typed 'nodir/../in.txt' 'out.txt'
+typed 'in.txt' 'nodir\..\out.txt'
+typed 'nodir/in.txt' 'out.txt'
+typed 'in.txt' 'nodir\out.txt'
+typed 'in.txt/' 'out.txt'
+typed 'in.txt\x' 'out.txt'
+typed 'in.txt' 'out.txt\'
+typed '.' 'out.txt'
+typed '..' 'out.txt'
+typed 'sub' 'out.txt'
+typed 'in.txt' '.'
+typed 'in.txt' 'sub'
+typed 'in.txt.' 'out.txt'
+typed 'in.txt ' 'out.txt'
+typed 'in.txt' 'out.txt.'
+typed 'in.txt' 'out.txt '
+typed 'in.txt' 'in.txt'
+typed 'in.txt' 'IN.TXT'
+typed 'in.txt' 'In.txt'
+typed 'in.txt' 'sub\..\IN.txt'
+typed 'IN.TXT' 'out.txt'
+typed 'in.txt' 'in.txt.'
+typed 'in*.txt' 'out.txt'
+typed 'in?txt' 'out.txt'
+typed 'in.txt' 'out*.txt'
+typed 'in.txt' 'out?.txt'
+typed 'in.txt' 'out<.txt'
+typed 'in.txt' 'out>.txt'
+typed 'in.txt' 'out|.txt'
+typed 'in.txt' 'out:.txt'
+typed 'in.txt' 'out".txt'
+typed '"in.txt"' 'out.txt'
+typed 'in.txt' '"out.txt"'
+typed 'in.txt' 'NUL'
+typed 'in.txt' 'nul.txt'
+typed 'in.txt' $'\xc3\xa9t\xc3\xa9.txt'
+
+# ---- README.md's table of names that differ between the systems --------------
+# The first table after the marker line: a header row naming the columns
+# "Input name", "Output name" and one column per system, then one row per
+# case, each name in a code span (a "|" in it written "\|").
+declare -A listed=()  # "input<TAB>output<TAB>system" -> exit code
+declare -A listedCases=()
+readTable() {
+  local line cells=() header=() inTable=no seenMarker=no i key
+  while IFS= read -r line; do
+    if [ "$seenMarker" = no ]; then
+      [[ $line == *"<!-- names that differ: read by tests/differential/run_differential.sh -->"* ]] && seenMarker=yes
+      continue
+    fi
+    if [[ $line != "|"* ]]; then
+      [ "$inTable" = yes ] && break
+      continue
+    fi
+    line=${line//\\|/$'\x01'}
+    line=${line#|}
+    line=${line%|}
+    IFS='|' read -r -a cells <<< "$line"
+    for i in "${!cells[@]}"; do
+      cells[i]=${cells[i]//$'\x01'/|}
+      cells[i]=${cells[i]# }
+      cells[i]=${cells[i]% }
+    done
+    if [ "$inTable" = no ]; then
+      header=("${cells[@]}")
+      inTable=yes
+      continue
+    fi
+    [[ ${cells[0]} == -* ]] && continue
+    local input=${cells[0]#\`} output=${cells[1]#\`}
+    input=${input%\`}
+    output=${output%\`}
+    key="$input"$'\t'"$output"
+    listedCases[$key]=1
+    for i in "${!header[@]}"; do
+      case ${header[i]} in
+        Linux | Windows) listed[$key$'\t'${header[i]}]=${cells[i]} ;;
+      esac
+    done
+  done < "$source/README.md"
+  [ "${#listedCases[@]}" -gt 0 ] || { echo "README.md: no table of names that differ" >&2; exit 2; }
+}
+readTable
+
+# ---- Running and comparing ---------------------------------------------------
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/inputs"
@@ -22,40 +163,84 @@ mkdir -p "$work/inputs"
 
 normalise() { sed 's/\$[0-9A-F]\{8\}/$ADDRESS/g' "$1"; }
 
-# runOne PROGRAM-COMMAND... : runs in the current folder on in.txt, writes
-# console.txt and code.txt.
-runOne() {
-  local code=0
-  printf 'in.txt\nout.txt\n' | "$@" > console.txt 2> /dev/null || code=$?
-  echo "$code" > code.txt
+# runCase INDEX INPUT-FILE INPUT-NAME OUTPUT-NAME: runs program INDEX on the
+# case and writes what it gave to $work/result-INDEX.
+runCase() {
+  local program=${programs[$1]} folder=$work/case-$1 code=0
+  rm -rf "$folder" && mkdir -p "$folder/sub"
+  cp "$2" "$folder/in.txt"
+  cp "$2" "$folder/sub/in.txt"
+  (cd "$folder" && printf '%s\n%s\n' "$3" "$4" | runProgram "$program" > "$work/console" 2> /dev/null) || code=$?
+  {
+    echo "exit code $code"
+    echo "--- standard output"
+    normalise "$work/console"
+    echo "--- files"
+    (cd "$folder" && find . -mindepth 1 | LC_ALL=C sort | while IFS= read -r name; do
+      if [ -d "$name" ]; then echo "$name/"; else echo "$name $(md5sum < "$name" | cut -c1-32)"; fi
+    done)
+  } > "$work/result-$1"
+  echo "$code" > "$work/code-$1"
 }
 
-differences=0
+failures=0
+listedSeen=0
 declare -A codes=()
+declare -A typedSeen=()
+
+fail() { failures=$((failures + 1)); echo "$1"; }
+
+# compareCase DESCRIPTION INPUT-NAME OUTPUT-NAME: compares every program's
+# result with the first one's; returns 1 when the case failed.
+compareCase() {
+  local key="$2"$'\t'"$3" failed=no p system reference
+  reference=$(systemOf "${programs[0]}")
+  for ((p = 0; p < ${#programs[@]}; p++)); do
+    system=$(systemOf "${programs[p]}")
+    if [ -n "${listedCases[$key]:-}" ] && [ "$(cat "$work/code-$p")" != "${listed[$key$'\t'$system]:-}" ]; then
+      fail "$1: ${programs[p]} ended with $(cat "$work/code-$p"), README.md lists ${listed[$key$'\t'$system]:-nothing} for $system"
+      failed=yes
+    fi
+    [ "$p" -gt 0 ] || continue
+    if cmp -s "$work/result-0" "$work/result-$p"; then
+      if [ -n "${listedCases[$key]:-}" ] && [ "$system" != "$reference" ]; then
+        fail "$1: listed in README.md as differing, but ${programs[p]} gives the same as ${programs[0]}"
+        failed=yes
+      fi
+    elif [ -n "${listedCases[$key]:-}" ] && [ "$system" != "$reference" ]; then
+      echo "$1: differs as README.md lists it ($reference ${listed[$key$'\t'$reference]}, $system ${listed[$key$'\t'$system]})"
+      diff "$work/result-0" "$work/result-$p" | grep '^[<>]' | head -6 | sed 's/^/    /' || true
+      listedSeen=$((listedSeen + 1))
+    else
+      fail "$1: ${programs[p]} differs from ${programs[0]}"
+      diff "$work/result-0" "$work/result-$p" | head -12 || true
+      failed=yes
+    fi
+  done
+  [ "$failed" = no ]
+}
+
 for ((i = 0; i < count; i++)); do
-  for side in linux windows; do
-    rm -rf "$work/$side" && mkdir "$work/$side"
-    cp "$work/inputs/case-$i.txt" "$work/$side/in.txt"
-  done
-  (cd "$work/linux" && runOne "$linux")
-  (cd "$work/windows" && runOne "$wineRun" "$windows")
-  same=yes
-  for part in code.txt in.txt; do
-    cmp -s "$work/linux/$part" "$work/windows/$part" || { same=no; echo "case $i: $part differs"; }
-  done
-  if ! cmp -s <(normalise "$work/linux/console.txt") <(normalise "$work/windows/console.txt"); then
-    same=no; echo "case $i: standard output differs"
-    diff <(normalise "$work/linux/console.txt") <(normalise "$work/windows/console.txt") | head -10 || true
-  fi
-  if [ -e "$work/linux/out.txt" ] || [ -e "$work/windows/out.txt" ]; then
-    cmp -s "$work/linux/out.txt" "$work/windows/out.txt" 2> /dev/null || { same=no; echo "case $i: output file differs"; }
-  fi
-  [ "$same" = yes ] || { differences=$((differences + 1)); cp "$work/inputs/case-$i.txt" "./differential-case-$i.txt"; }
-  code=$(cat "$work/linux/code.txt")
+  for ((p = 0; p < ${#programs[@]}; p++)); do runCase "$p" "$work/inputs/case-$i.txt" in.txt out.txt; done
+  compareCase "case $i" in.txt out.txt || cp "$work/inputs/case-$i.txt" "./differential-case-$i.txt"
+  code=$(cat "$work/code-0")
   codes[$code]=$((${codes[$code]:-0} + 1))
 done
 
-summary="differential run: $count inputs, $differences differing; exit codes:"
+printf 'smith\r\n20 3.5\r\nJones\r\n19 3.25\r\nadams\r\n22 2.8\r\n' > "$work/example.txt"
+for i in "${!typedInputs[@]}"; do
+  input=${typedInputs[i]}
+  output=${typedOutputs[i]}
+  typedSeen["$input"$'\t'"$output"]=1
+  for ((p = 0; p < ${#programs[@]}; p++)); do runCase "$p" "$work/example.txt" "$input" "$output"; done
+  compareCase "names [$input] [$output]" "$input" "$output" || true
+done
+for key in "${!listedCases[@]}"; do
+  [ -n "${typedSeen[$key]:-}" ] || fail "README.md lists names that the run does not type: [${key%%$'\t'*}] [${key#*$'\t'}]"
+done
+
+summary="differential run: ${#programs[@]} programs, $count generated inputs, ${#typedInputs[@]} typed name pairs;"
+summary+=" $listedSeen differences listed in README.md seen, $failures failures; exit codes of the generated inputs:"
 for code in $(printf '%s\n' "${!codes[@]}" | sort -n); do summary+=" $code x${codes[$code]}"; done
 echo "$summary"
-[ "$differences" -eq 0 ]
+[ "$failures" -eq 0 ]

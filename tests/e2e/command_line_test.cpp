@@ -1,4 +1,4 @@
-// The command line: --help and --version answer and end without a dialogue
+// The command line: --help (or /?) and --version answer and end without a dialogue
 // and without opening anything; every other argument leaves the dialogue
 // exactly as it is without arguments.
 
@@ -62,7 +62,8 @@ TEST_P(AnsweredArguments, AnswerAndEndWithoutDialogueOrFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AnsweredArguments,
-                         testing::Values(Answered{{"--help"}, true}, Answered{{"--version"}, false},
+                         testing::Values(Answered{{"--help"}, true}, Answered{{"/?"}, true},
+                                         Answered{{"--version"}, false}, Answered{{"in.txt", "/?"}, true},
                                          Answered{{"in.txt", "--help"}, true},
                                          Answered{{"--version", "--help"}, false},
                                          Answered{{"--help", "--version"}, true}));
@@ -81,6 +82,7 @@ TEST_F(CommandLine, TheUsageNamesThePromptsTheManualPageAndTheErrorTable)
         "student-records-addresses",
     };
     for (const char* text : wanted) EXPECT_NE(usage.find(text), std::string::npos) << "missing: " << text;
+    EXPECT_EQ(runWithArguments({"/?"}).standardOutput, usage);
     ASSERT_GE(usage.size(), 2u);
     EXPECT_EQ(usage.substr(usage.size() - 2), "\r\n");
     for (size_t i = usage.find('\n'); i != std::string::npos; i = usage.find('\n', i + 1))
@@ -90,7 +92,7 @@ TEST_F(CommandLine, TheUsageNamesThePromptsTheManualPageAndTheErrorTable)
 // A failure to write the answer is no success.
 TEST_F(CommandLine, AnAnswerThatCannotBeWrittenEndsWith101)
 {
-    for (const char* argument : {"--help", "--version"}) {
+    for (const char* argument : {"--help", "/?", "--version"}) {
         writeFile(dir.file("in.txt"), exampleInput);
         RunOptions options;
         options.workingDirectory = dir.path();
@@ -118,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Table, IgnoredArguments,
                                          std::vector<std::string>{"--help=yes"}, std::vector<std::string>{"help"},
                                          std::vector<std::string>{"--versions"}, std::vector<std::string>{"-V"},
                                          std::vector<std::string>{"--"}, std::vector<std::string>{""},
+                                         std::vector<std::string>{"/?x"}, std::vector<std::string>{"-?"},
+                                         std::vector<std::string>{"/h"}, std::vector<std::string>{"/"},
                                          std::vector<std::string>{"other.txt", "out2.txt"}));
 
 // One version number, set in the build: --version shows it (above), and the

@@ -1,11 +1,17 @@
-// Faults injected into the system calls of a run: the Nth open, read, write,
-// close, fstat or ftruncate fails (once, or from then on), for every N until
-// no fault fires. Every run must give either the clean run's output or the
-// stop with the right number and exit code; interrupted calls, calls on a
-// handle that is not ready, short writes and failing closes must not show at
-// all; the output file keeps every listing block
-// written before the fault, unless the fault struck the output file's own
-// writes, and then it holds a beginning of the clean output file with no gap.
+// Faults injected into the system calls of a run, on the platform that is
+// built: the Nth call of one kind (open, read, write, close, ... on POSIX;
+// CreateFileA, ReadFile, WriteFile, CloseHandle, ... on Windows) fails, once or
+// from then on, with one of the errors the system gives, for every N until no
+// fault fires. Every run must give either the clean run's output or the stop
+// with the right number and exit code; interrupted calls, calls on a handle
+// that is not ready, short writes, a failing close of the input file and a
+// file system without locks must not show at all; a failing close of the
+// output file is a failed write (101); the input file never changes; the
+// output file keeps every listing block written before the fault, unless the
+// fault struck the output file's own writes, and then it holds a beginning of
+// the clean output file with no gap; standard output holds a beginning of the
+// clean one with no gap, and the report after it. Only the table of calls and
+// errors differs between the platforms.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "support/program_run.h"
+#include "support/console_text.h"
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
+#ifdef _WIN32
+#include "support/windows/process_run.h"
+#include "support/windows/program_path.h"
+#else
+#include "support/program_run.h"
+#endif
 
 namespace {
 
@@ -34,6 +46,14 @@ void PrintTo(const FaultCase& c, std::ostream* os)
     *os << c.call << " " << c.error << (c.fromThenOn ? " from then on" : " once");
 }
 
+// What a run with the fault shows: the clean run's output (the fault is
+// taken care of below the streams), a stop with the number, a failed write
+// (101), a failed close of the output file (101 after every byte went out),
+// or what a program shows without the standard handle that was struck.
+enum class Outcome { clean, stop, writeFailed, outputCloseFailed, standardHandleLost };
+
+#ifndef _WIN32
+
 std::vector<FaultCase> faultCases()
 {
     std::vector<FaultCase> cases;
@@ -47,14 +67,30 @@ std::vector<FaultCase> faultCases()
             }
     // A handle that is not ready is waited for (a handle never ready would
     // wait for ever); the calls of an open are run again when interrupted;
-    // an open without memory stops with 8.
+    // an open without memory stops with 8; a read that fails as a broken pipe
+    // (a FUSE file system can) is an error, not the end of the data.
     cases.push_back({"read", "EAGAIN", false});
     cases.push_back({"write", "EAGAIN", false});
     cases.push_back({"fstat", "EINTR", false});
     cases.push_back({"ftruncate", "EINTR", false});
     cases.push_back({"open", "ENOMEM", false});
     cases.push_back({"open", "ENOMEM", true});
+    cases.push_back({"read", "EPIPE", false});
+    cases.push_back({"read", "EPIPE", true});
+    // A file system that cannot lock: the files are held by their identity.
+    for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) cases.push_back({"flock", error, true});
     return cases;
+}
+
+// Interrupted calls, calls on a handle that is not ready, short writes, a
+// missing lock service and a failing close of the input file must not show at
+// all. The input file is closed before the output file: a close that fails
+// from then on strikes the output file's too.
+Outcome outcomeOf(const FaultCase& c, const std::string& target)
+{
+    if (c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "flock") return Outcome::clean;
+    if (c.call == "close") return target == "out.txt" || c.fromThenOn ? Outcome::outputCloseFailed : Outcome::clean;
+    return c.call == "write" ? Outcome::writeFailed : Outcome::stop;
 }
 
 // The stop's number for a failed open or read; a failed write is always 101.
@@ -64,8 +100,69 @@ unsigned numberOf(const std::string& error)
     if (error == "EIO") return 162;
     if (error == "EACCES") return 5;
     if (error == "ENOMEM") return 8;
+    if (error == "EPIPE") return 109;
     return 4;  // EMFILE
 }
+
+#else
+
+// GetLastError's numbers as kernel32 gives them, with the number of the stop
+// when an open or a read fails with them.
+struct KnownError {
+    const char* name;
+    unsigned number;
+};
+constexpr KnownError knownErrors[] = {
+    {"ERROR_FILE_NOT_FOUND", 2},    {"ERROR_PATH_NOT_FOUND", 3},    {"ERROR_TOO_MANY_OPEN_FILES", 4},
+    {"ERROR_ACCESS_DENIED", 5},     {"ERROR_SHARING_VIOLATION", 5}, {"ERROR_INVALID_HANDLE", 6},
+    {"ERROR_NOT_ENOUGH_MEMORY", 8}, {"ERROR_NOT_READY", 152},       {"ERROR_DISK_FULL", 112},
+    {"ERROR_IO_DEVICE", 1117},
+};
+
+std::vector<FaultCase> faultCases()
+{
+    const char* openErrors[] = {"ERROR_FILE_NOT_FOUND",      "ERROR_PATH_NOT_FOUND", "ERROR_ACCESS_DENIED",
+                                "ERROR_SHARING_VIOLATION",   "ERROR_TOO_MANY_OPEN_FILES", "ERROR_DISK_FULL",
+                                "ERROR_NOT_ENOUGH_MEMORY",   "ERROR_NOT_READY"};
+    const char* readErrors[] = {"ERROR_NOT_READY", "ERROR_IO_DEVICE", "ERROR_INVALID_HANDLE", "ERROR_ACCESS_DENIED",
+                                "ERROR_NOT_ENOUGH_MEMORY"};
+    const char* writeErrors[] = {"ERROR_DISK_FULL",      "ERROR_NOT_READY",     "ERROR_IO_DEVICE",
+                                 "ERROR_INVALID_HANDLE", "ERROR_ACCESS_DENIED", "short"};
+    std::vector<FaultCase> cases;
+    for (bool fromThenOn : {false, true}) {
+        for (const char* e : openErrors) cases.push_back({"CreateFileA", e, fromThenOn});
+        for (const char* e : readErrors) cases.push_back({"ReadFile", e, fromThenOn});
+        for (const char* e : writeErrors) cases.push_back({"WriteFile", e, fromThenOn});
+        for (const char* e : {"ERROR_INVALID_HANDLE", "ERROR_IO_DEVICE"}) cases.push_back({"CloseHandle", e, fromThenOn});
+        cases.push_back({"GetFileType", "ERROR_INVALID_HANDLE", fromThenOn});
+        cases.push_back({"GetStdHandle", "ERROR_INVALID_HANDLE", fromThenOn});
+    }
+    return cases;
+}
+
+// A write that hands over part of the bytes is continued; a failed type query
+// or close of the input file changes nothing the program shows. The input
+// file is closed before the output file: a close that fails from then on
+// strikes the output file's too.
+Outcome outcomeOf(const FaultCase& c, const std::string& target)
+{
+    if (c.error == "short" || c.call == "GetFileType") return Outcome::clean;
+    if (c.call == "CloseHandle")
+        return target == "out.txt" || c.fromThenOn ? Outcome::outputCloseFailed : Outcome::clean;
+    if (c.call == "GetStdHandle") return Outcome::standardHandleLost;
+    return c.call == "WriteFile" ? Outcome::writeFailed : Outcome::stop;
+}
+
+// The stop's number for a failed open or read; a failed write is always 101.
+unsigned numberOf(const std::string& error)
+{
+    for (const KnownError& e : knownErrors)
+        if (error == e.name) return e.number;
+    ADD_FAILURE() << "no number known for " << error;
+    return 0;
+}
+
+#endif
 
 std::vector<std::string> blocksOf(const std::string& listings)
 {
@@ -90,10 +187,47 @@ size_t occurrences(const std::string& text, const std::string& part)
 
 bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
+// The program with the injector, run in the folder with the two names on its
+// standard input; environment sets the plan.
+struct InjectedRun {
+    std::string standardOutput;
+    int exitCode = -1;  // -1 when it ended by a signal
+    int signal = 0;
+};
+
+#ifdef _WIN32
+
+InjectedRun runInjected(const std::string& folder, const std::vector<std::string>& environment)
+{
+    PipeRun run;
+    run.program = testProgramFolder() + "fault_injected_program.exe";
+    run.workingDirectory = folder;
+    run.standardInput = "in.txt\nout.txt\n";
+    run.environment = environment;
+    PipeRunResult result = runOnPipes(run);
+    return {result.standardOutput, static_cast<int>(result.exitCode), 0};
+}
+
+#else
+
+InjectedRun runInjected(const std::string& folder, const std::vector<std::string>& environment)
+{
+    RunOptions options;
+    options.programPath = FAULT_INJECTED_PROGRAM;
+    options.workingDirectory = folder;
+    options.standardInput = "in.txt\nout.txt\n";
+    options.hangGuardSeconds = 20;
+    options.environment = environment;
+    RunResult result = runProgram(options);
+    return {result.standardOutput, result.exitCode, result.signal};
+}
+
+#endif
+
 class FaultInjection : public ::testing::TestWithParam<FaultCase> {
 protected:
     struct Run {
-        RunResult result;
+        InjectedRun result;
         std::string fault;  // "call target" of the fault that fired; empty when none did
         bool outputExists;
         std::string outputFile;
@@ -103,20 +237,16 @@ protected:
     {
         TempDir dir;
         writeFile(dir.file("in.txt"), input);
-        RunOptions options;
-        options.programPath = FAULT_INJECTED_PROGRAM;
-        options.workingDirectory = dir.path();
-        options.standardInput = "in.txt\nout.txt\n";
-        options.hangGuardSeconds = 20;
+        std::vector<std::string> environment;
         if (nth > 0) {
             const FaultCase& c = GetParam();
-            options.environment = {"STUDENT_RECORDS_FAULT_CALL=" + c.call, "STUDENT_RECORDS_FAULT_NTH=" + std::to_string(nth),
-                                   "STUDENT_RECORDS_FAULT_ERROR=" + c.error,
-                                   std::string("STUDENT_RECORDS_FAULT_FROM_THEN_ON=") + (c.fromThenOn ? "1" : "0"),
-                                   "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
+            environment = {"STUDENT_RECORDS_FAULT_CALL=" + c.call, "STUDENT_RECORDS_FAULT_NTH=" + std::to_string(nth),
+                           "STUDENT_RECORDS_FAULT_ERROR=" + c.error,
+                           std::string("STUDENT_RECORDS_FAULT_FROM_THEN_ON=") + (c.fromThenOn ? "1" : "0"),
+                           "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
         }
         Run run;
-        run.result = runProgram(options);
+        run.result = runInjected(dir.path(), environment);
         run.fault = fileExists(dir.file("fault.log")) ? readFile(dir.file("fault.log")) : "";
         if (!run.fault.empty() && run.fault.back() == '\n') run.fault.pop_back();
         run.outputExists = fileExists(dir.file("out.txt"));
@@ -161,14 +291,35 @@ protected:
         EXPECT_TRUE(found) << "the output file ends inside a listing block";
     }
 
+    // The program never writes to standard error. Without standard input it
+    // stops with 6; without standard output it has no console, shows nothing
+    // and ends with 101 before the output file is opened, or with 6 when
+    // standard input is lost as well.
+    void expectWithoutStandardHandle(const Run& r, const Run& clean, const std::string& target)
+    {
+        if (target == "standard error") return expectClean(r, clean);
+        bool noConsole = target == "standard output" || GetParam().fromThenOn;
+        if (!noConsole) return expectStopAfterCleanConsole(r, clean, 6);
+        EXPECT_EQ(r.result.exitCode, target == "standard output" ? 101 : 6);
+        EXPECT_EQ(r.result.standardOutput, "");
+        EXPECT_FALSE(r.outputExists);
+    }
+
     void check(const Run& r, const Run& clean)
     {
         const FaultCase& c = GetParam();
-        bool invisible = c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "close";
-        if (invisible) return expectClean(r, clean);
-        EXPECT_EQ(r.result.signal, 0);
         std::string target = r.fault.substr(r.fault.find(' ') + 1);
-        if (c.call == "open" || c.call == "read") {
+        Outcome outcome = outcomeOf(c, target);
+        if (outcome == Outcome::clean) return expectClean(r, clean);
+        EXPECT_EQ(r.result.signal, 0);
+        if (outcome == Outcome::standardHandleLost) return expectWithoutStandardHandle(r, clean, target);
+        if (outcome == Outcome::outputCloseFailed) {
+            // Every byte went out before the close: only the close says the file may not hold them.
+            expectStopAfterCleanConsole(r, clean, 101);
+            EXPECT_EQ(r.outputFile, clean.outputFile);
+            return;
+        }
+        if (outcome == Outcome::stop) {
             expectStopAfterCleanConsole(r, clean, numberOf(c.error));
             if (target != "in.txt") {
                 EXPECT_FALSE(r.outputExists);
@@ -186,19 +337,25 @@ protected:
             }
             return;
         }
-        // Standard output failed: whatever reached it, the output file keeps
-        // its blocks, at least every one that the console had listed.
+        // Standard output failed: it holds a beginning of the clean console
+        // with no gap (and the report after it, when the report's own write
+        // went through), and the output file keeps its blocks, at least every
+        // one that the console had listed.
         if (c.fromThenOn) {
+            EXPECT_TRUE(startsWith(clean.result.standardOutput, r.result.standardOutput)) << "a gap on standard output";
             EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile));
             return;
         }
         StopReport report;
         if (!parseStopReport(r.result.standardOutput, report)) {
             // The last write-out at the normal end failed: no stop, but 101.
+            EXPECT_TRUE(startsWith(clean.result.standardOutput, r.result.standardOutput));
             EXPECT_EQ(r.outputFile, clean.outputFile);
             return;
         }
         EXPECT_EQ(report.number, 101u);
+        EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore)) << "a gap on standard output:\n"
+                                                                               << lastLines(report.textBefore);
         expectWholeBlocksOfClean(r, clean);
         EXPECT_GE(blocksOf(r.outputFile).size(), occurrences(report.textBefore, "Current contents of array: "));
     }

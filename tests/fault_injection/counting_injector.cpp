@@ -1,18 +1,24 @@
 #include "fault_injection/counting_injector.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/posix/system_calls.h"
 
 namespace {
 
-FaultPlan plan;
-int counts[6] = {};
-bool logged = false;
+enum FaultedCall : long { openCall, readCall, writeCall, closeCall, fstatCall, ftruncateCall, flockCall };
+
+constexpr NamedNumber callNames[] = {
+    {"open", openCall},   {"read", readCall},   {"write", writeCall},         {"close", closeCall},
+    {"fstat", fstatCall}, {"ftruncate", ftruncateCall}, {"flock", flockCall},
+};
+
+constexpr NamedNumber errnoNames[] = {
+    {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EINTR", EINTR},   {"EAGAIN", EAGAIN},         {"EACCES", EACCES},
+    {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"EPIPE", EPIPE},   {"ENOLCK", ENOLCK},         {"EOPNOTSUPP", EOPNOTSUPP},
+    {"ENOSYS", ENOSYS}, {"short", 0},
+};
 
 // What each descriptor was opened as, for the log.
 constexpr int trackedDescriptors = 64;
@@ -33,49 +39,17 @@ void remember(int fd, const char* name)
     std::strncpy(descriptorNames[fd], name, sizeof descriptorNames[fd] - 1);
 }
 
-const char* callName(FaultedCall call)
+int failWith(long errnoValue)
 {
-    switch (call) {
-    case FaultedCall::open: return "open";
-    case FaultedCall::read: return "read";
-    case FaultedCall::write: return "write";
-    case FaultedCall::close: return "close";
-    case FaultedCall::fstat: return "fstat";
-    case FaultedCall::ftruncate: return "ftruncate";
-    }
-    return "?";
-}
-
-void logFault(FaultedCall call, const char* target)
-{
-    if (logged || plan.logPath.empty()) return;
-    logged = true;
-    int fd = realSystemCalls.open(plan.logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    std::string line = std::string(callName(call)) + " " + target + "\n";
-    realSystemCalls.write(fd, line.data(), line.size());
-    realSystemCalls.close(fd);
-}
-
-// Counts the call; true when it is to fail.
-bool strikes(FaultedCall call)
-{
-    if (call != plan.call) return false;
-    int n = ++counts[static_cast<int>(call)];
-    return plan.fromThenOn ? n >= plan.nth : n == plan.nth;
-}
-
-int failWith(int errnoValue)
-{
-    errno = errnoValue;
+    errno = static_cast<int>(errnoValue);
     return -1;
 }
 
 int faultyOpen(const char* path, int flags, mode_t mode)
 {
-    if (strikes(FaultedCall::open)) {
-        logFault(FaultedCall::open, path);
-        return failWith(plan.errnoValue);
+    if (strikes(openCall)) {
+        logFault("open", path);
+        return failWith(followedFaultPlan().error);
     }
     int fd = realSystemCalls.open(path, flags, mode);
     remember(fd, path);
@@ -95,18 +69,18 @@ int faultyDupAbove(int fd, int lowest)
 
 ssize_t faultyRead(int fd, void* buffer, size_t count)
 {
-    if (strikes(FaultedCall::read)) {
-        logFault(FaultedCall::read, nameOf(fd));
-        return failWith(plan.errnoValue);
+    if (strikes(readCall)) {
+        logFault("read", nameOf(fd));
+        return failWith(followedFaultPlan().error);
     }
     return realSystemCalls.read(fd, buffer, count);
 }
 
 ssize_t faultyWrite(int fd, const void* bytes, size_t count)
 {
-    if (strikes(FaultedCall::write)) {
-        logFault(FaultedCall::write, nameOf(fd));
-        if (plan.errnoValue != 0) return failWith(plan.errnoValue);
+    if (strikes(writeCall)) {
+        logFault("write", nameOf(fd));
+        if (followedFaultPlan().error != 0) return failWith(followedFaultPlan().error);
         return realSystemCalls.write(fd, bytes, count > 1 ? count / 2 : count);
     }
     return realSystemCalls.write(fd, bytes, count);
@@ -115,80 +89,48 @@ ssize_t faultyWrite(int fd, const void* bytes, size_t count)
 // The descriptor is released whatever close reports, as on Linux.
 int faultyClose(int fd)
 {
-    bool strike = strikes(FaultedCall::close);
+    bool strike = strikes(closeCall);
     const char* name = nameOf(fd);
-    if (strike) logFault(FaultedCall::close, name);
+    if (strike) logFault("close", name);
     int result = realSystemCalls.close(fd);
     if (fd >= 0 && fd < trackedDescriptors) descriptorNames[fd][0] = 0;
-    return strike ? failWith(plan.errnoValue) : result;
+    return strike ? failWith(followedFaultPlan().error) : result;
 }
 
 int faultyFstat(int fd, struct stat* status)
 {
-    if (strikes(FaultedCall::fstat)) {
-        logFault(FaultedCall::fstat, nameOf(fd));
-        return failWith(plan.errnoValue);
+    if (strikes(fstatCall)) {
+        logFault("fstat", nameOf(fd));
+        return failWith(followedFaultPlan().error);
     }
     return realSystemCalls.fstat(fd, status);
 }
 
 int faultyFtruncate(int fd, off_t length)
 {
-    if (strikes(FaultedCall::ftruncate)) {
-        logFault(FaultedCall::ftruncate, nameOf(fd));
-        return failWith(plan.errnoValue);
+    if (strikes(ftruncateCall)) {
+        logFault("ftruncate", nameOf(fd));
+        return failWith(followedFaultPlan().error);
     }
     return realSystemCalls.ftruncate(fd, length);
 }
 
-struct NamedErrno {
-    const char* name;
-    int value;
-};
-
-constexpr NamedErrno errnoNames[] = {
-    {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EINTR", EINTR},   {"EAGAIN", EAGAIN},
-    {"EACCES", EACCES}, {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"short", 0},
-};
-
-bool callFromName(const char* name, FaultedCall& call)
+int faultyFlock(int fd, int operation)
 {
-    for (FaultedCall c : {FaultedCall::open, FaultedCall::read, FaultedCall::write, FaultedCall::close,
-                          FaultedCall::fstat, FaultedCall::ftruncate})
-        if (std::strcmp(name, callName(c)) == 0) {
-            call = c;
-            return true;
-        }
-    return false;
+    if (strikes(flockCall)) {
+        logFault("flock", nameOf(fd));
+        return failWith(followedFaultPlan().error);
+    }
+    return realSystemCalls.flock(fd, operation);
 }
 
 }  // namespace
 
-bool faultPlanFromEnvironment(FaultPlan& result)
-{
-    const char* call = std::getenv("STUDENT_RECORDS_FAULT_CALL");
-    const char* nth = std::getenv("STUDENT_RECORDS_FAULT_NTH");
-    const char* error = std::getenv("STUDENT_RECORDS_FAULT_ERROR");
-    if (call == nullptr || nth == nullptr || error == nullptr) return false;
-    if (!callFromName(call, result.call)) return false;
-    result.nth = std::atoi(nth);
-    bool known = false;
-    for (const NamedErrno& e : errnoNames)
-        if (std::strcmp(error, e.name) == 0) {
-            result.errnoValue = e.value;
-            known = true;
-        }
-    if (!known) return false;
-    const char* repeat = std::getenv("STUDENT_RECORDS_FAULT_FROM_THEN_ON");
-    result.fromThenOn = repeat != nullptr && std::strcmp(repeat, "1") == 0;
-    const char* log = std::getenv("STUDENT_RECORDS_FAULT_LOG");
-    if (log != nullptr) result.logPath = log;
-    return true;
-}
+bool faultPlanFromEnvironment(FaultPlan& plan) { return faultPlanFromEnvironment(plan, callNames, errnoNames); }
 
-void installFaultInjector(const FaultPlan& newPlan)
+void installFaultInjector(const FaultPlan& plan)
 {
-    plan = newPlan;
+    followFaultPlan(plan);
     systemCalls.open = faultyOpen;
     systemCalls.dupAbove = faultyDupAbove;
     systemCalls.read = faultyRead;
@@ -196,4 +138,5 @@ void installFaultInjector(const FaultPlan& newPlan)
     systemCalls.close = faultyClose;
     systemCalls.fstat = faultyFstat;
     systemCalls.ftruncate = faultyFtruncate;
+    systemCalls.flock = faultyFlock;
 }

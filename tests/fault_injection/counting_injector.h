@@ -1,27 +1,22 @@
 #pragma once
 // A counting fault injector for the platform's system call table: it fails
-// the Nth open, read, write, close, fstat or ftruncate of the process, once or
-// from then on, with an error number or (for a write) by handing over only
-// part of the bytes. The first fault it makes is written to a log file, naming the call
-// and the file it struck, so that a test knows whether a fault fired at all.
+// the Nth call of one kind in the process, once or from then on, with an error
+// number or (for a write) by handing over only part of the bytes. The first
+// fault it makes is written to a log file, naming the call and the file it
+// struck, so that a test knows whether a fault fired at all.
+//
+// The calls and errors it knows by name (STUDENT_RECORDS_FAULT_CALL and
+// STUDENT_RECORDS_FAULT_ERROR, fault_plan.h):
+// - POSIX: open, read, write, close, fstat, ftruncate, flock; ENOSPC, EIO,
+//   EINTR, EAGAIN, EACCES, EMFILE, ENOMEM, EPIPE, ENOLCK, EOPNOTSUPP, ENOSYS
+//   or short.
+// - Windows: CreateFileA, ReadFile, WriteFile, CloseHandle, GetFileType,
+//   GetStdHandle, ReadProcessMemory; the ERROR_ names of GetLastError's
+//   numbers (counting_injector_windows.cpp) or short.
 
-#include <string>
+#include "fault_injection/fault_plan.h"
 
-enum class FaultedCall { open, read, write, close, fstat, ftruncate };
-
-struct FaultPlan {
-    FaultedCall call = FaultedCall::write;
-    int nth = 0;            // the first call that fails, counted from 1
-    int errnoValue = 0;     // 0: a short write
-    bool fromThenOn = false;
-    std::string logPath;
-};
-
-// Reads the plan from STUDENT_RECORDS_FAULT_CALL (open, read, write, close,
-// fstat, ftruncate), STUDENT_RECORDS_FAULT_NTH, STUDENT_RECORDS_FAULT_ERROR
-// (ENOSPC, EIO, EINTR, EAGAIN, EACCES, EMFILE, ENOMEM or short),
-// STUDENT_RECORDS_FAULT_FROM_THEN_ON (1 or absent)
-// and STUDENT_RECORDS_FAULT_LOG. False when no plan is set.
+// False when no plan is set.
 bool faultPlanFromEnvironment(FaultPlan& plan);
 
 void installFaultInjector(const FaultPlan& plan);

@@ -61,6 +61,17 @@ TEST(WindowsExample, NamesEndingInCarriageReturnAndLineFeedGiveTheSameRun)
     EXPECT_EQ(readFile(work.file("out.txt")), exampleOutputFile);
 }
 
+// Standard input is a pipe whose writer has gone before anything came: the
+// names read empty, and the records, read from standard input as well, end at
+// once. A gone writer is the end of the data, never an error.
+TEST(WindowsExample, AStandardInputWhoseWriterHasGoneIsTheEndOfTheData)
+{
+    TempDir work;
+    PipeRunResult result = runIn(work, "");
+    EXPECT_EQ(result.exitCode, 0u);
+    EXPECT_EQ(result.standardOutput, dialogueOverPipes("", "") + "END OF PROGRAM\r\n");
+}
+
 struct OpenFailure {
     const char* what;
     const char* inputName;
@@ -156,7 +167,7 @@ std::ostream& operator<<(std::ostream& out, const CommandLineCase& c) { return o
 
 class WindowsCommandLine : public testing::TestWithParam<CommandLineCase> {};
 
-// --help and --version answer and end without the dialogue and without
+// --help, /? and --version answer and end without the dialogue and without
 // opening anything; any other argument leaves the run as it is without one.
 TEST_P(WindowsCommandLine, AnswersOrRunsTheDialogue)
 {
@@ -180,7 +191,27 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, WindowsCommandLine,
     testing::Values(CommandLineCase{"--version", "student-records " STUDENT_RECORDS_VERSION "\r\n"},
                     CommandLineCase{"--help", "Usage: student-records\r\n"},
-                    CommandLineCase{"other words", ""}));
+                    CommandLineCase{"/?", "Usage: student-records\r\n"},
+                    CommandLineCase{"in.txt /?", "Usage: student-records\r\n"},
+                    CommandLineCase{"other words", ""}, CommandLineCase{"/?x", ""}, CommandLineCase{"-?", ""},
+                    CommandLineCase{"/h", ""}, CommandLineCase{"/HELP", ""}));
+
+// The usage points a Windows user to what the release archive holds, the
+// README and the map file, and to nothing that is not there: no manual page,
+// no shell script.
+TEST(WindowsUsage, NamesTheReadmeAndTheMapFileOnly)
+{
+    TempDir work;
+    std::string usage = runOnPipes({studentRecordsProgram(), work.path(), "", false, "/?"}).standardOutput;
+    EXPECT_EQ(usage, runOnPipes({studentRecordsProgram(), work.path(), "", false, "--help"}).standardOutput);
+    for (const char* text : {"README.md", "student-records.map", "Please enter the input file name (Ex. file.txt):"})
+        EXPECT_NE(usage.find(text), std::string::npos) << "missing: " << text << "\n" << usage;
+    for (const char* text : {"man ", "manual page", "student-records-addresses"})
+        EXPECT_EQ(usage.find(text), std::string::npos) << "names " << text << "\n" << usage;
+    ASSERT_GE(usage.size(), 2u);
+    for (size_t i = usage.find('\n'); i != std::string::npos; i = usage.find('\n', i + 1))
+        EXPECT_EQ(usage[i - 1], '\r') << "a line of the usage does not end in CR LF at byte " << i;
+}
 
 // The fault programs: each ends in a processor exception after the normal
 // start-up, with standard input and output on pipes.

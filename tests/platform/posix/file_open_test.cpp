@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/posix/error_numbers.h"
 #include "platform/file_open.h"
@@ -133,6 +134,10 @@ TEST(ErrnoMapping, KnownNumbers)
         {EISDIR, errorAccessDenied},       {EBADF, errorInvalidHandle},  {EROFS, errorWriteProtect},
         {ENOSPC, errorDiskFull},           {EPIPE, errorBrokenPipe},     {ENAMETOOLONG, errorInvalidName},
         {EIO, errorGeneralFailure},        {ELOOP, errorCantResolveFileName},
+        // The causes the README's table of run-time errors names.
+        {EDQUOT, errorDiskFull},           {EFBIG, errorDiskFull},       {ETXTBSY, errorSharingViolation},
+        {EINVAL, errorInvalidParameter},   {ENXIO, errorNotReady},       {ENODEV, errorNotReady},
+        {ESTALE, errorGeneralFailure},     {EFAULT, errorGeneralFailure}, {EOVERFLOW, errorGeneralFailure},
     };
     for (const ErrnoCase& c : cases) EXPECT_EQ(errorNumberFromErrno(c.errnoValue), c.error) << "errno " << c.errnoValue;
 }
@@ -176,25 +181,67 @@ TEST_F(Sharing, TheFileOpensAgainOnceReleased)
     EXPECT_NE(held, noHandle);
 }
 
-TEST_F(Sharing, NoOtherNameForTheFileCanEmptyIt)
+// Every name of dir's in.txt: itself, through "." and "..", a symbolic
+// link, a hard link, a backslash.
+std::vector<std::string> namesOfInput(const TempDir& dir)
 {
+    std::string input = dir.file("in.txt");
     symlink(input.c_str(), dir.file("link.txt").c_str());
     link(input.c_str(), dir.file("hard.txt").c_str());
     mkdir(dir.file("sub").c_str(), 0755);
-    std::string names[] = {
-        input,
-        dir.path() + "/./in.txt",
-        dir.path() + "/sub/../in.txt",
-        dir.file("link.txt"),
-        dir.file("hard.txt"),
-        dir.path() + "\\in.txt",
-    };
-    for (const std::string& name : names) {
+    return {input, dir.path() + "/./in.txt", dir.path() + "/sub/../in.txt", dir.file("link.txt"), dir.file("hard.txt"),
+            dir.path() + "\\in.txt"};
+}
+
+TEST_F(Sharing, NoOtherNameForTheFileCanEmptyIt)
+{
+    for (const std::string& name : namesOfInput(dir)) {
         OpenResult result = createOrEmptyForWriting(name.c_str());
         EXPECT_EQ(result.error, errorSharingViolation) << name;
         EXPECT_EQ(readFile(input), contents) << name;
     }
 }
+
+// A file system that cannot lock (an NFS mount without a lock service):
+// every flock fails with this errno.
+int lockErrno = 0;
+
+class WithoutLocks : public ::testing::TestWithParam<int> {};
+
+TEST_P(WithoutLocks, NoOtherNameForAFileThisProcessHoldsCanEmptyIt)
+{
+    TempDir dir;
+    std::string input = dir.file("in.txt");
+    const std::string contents = "smith\n20 3.5\n";
+    writeFile(input, contents);
+    std::vector<std::string> names = namesOfInput(dir);
+    int code = runInChild([&] {
+        lockErrno = GetParam();
+        systemCalls.flock = [](int, int) {
+            errno = lockErrno;
+            return -1;
+        };
+        OpenResult held = openExistingForReading(input.c_str());
+        if (held.handle == noHandle) return 10;
+        for (const std::string& name : names)
+            if (createOrEmptyForWriting(name.c_str()).error != errorSharingViolation) return 20;
+        if (openExistingForReading(input.c_str()).error != errorSharingViolation) return 30;
+        if (readFile(input) != contents) return 40;
+        // Released, the file opens again, and is emptied.
+        closeHandle(held.handle);
+        OpenResult again = createOrEmptyForWriting(input.c_str());
+        if (again.handle == noHandle) return 50;
+        closeHandle(again.handle);
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(input), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, WithoutLocks, ::testing::Values(ENOLCK, EOPNOTSUPP, ENOSYS),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == ENOLCK ? "NoLockService" : info.param == ENOSYS ? "NoLockCall" : "NoLockSupport";
+                         });
 
 TEST(FileNames, BackslashSeparatesFoldersLikeSlash)
 {
@@ -309,9 +356,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCallCase{"ftruncate", failFtruncateOnce, EINTR, errorSuccess},
                       FailingCallCase{"dupAbove", failDupAboveOnce, EINTR, errorSuccess},
                       FailingCallCase{"open", failOpenOnce, ENOMEM, errorNotEnoughMemory},
-                      FailingCallCase{"fstat", failFstatOnce, ENOMEM, errorNotEnoughMemory}),
+                      FailingCallCase{"fstat", failFstatOnce, ENOMEM, errorNotEnoughMemory},
+                      FailingCallCase{"flock", failFlockOnce, ENOLCK, errorSuccess},
+                      FailingCallCase{"flock", failFlockOnce, EIO, errorGeneralFailure}),
     [](const ::testing::TestParamInfo<FailingCallCase>& info) {
-        return std::string(info.param.call) + (info.param.errnoValue == EINTR ? "Interrupted" : "OutOfMemory");
+        const char* outcome = info.param.errnoValue == EINTR    ? "Interrupted"
+                              : info.param.errnoValue == ENOMEM ? "OutOfMemory"
+                              : info.param.errnoValue == ENOLCK ? "WithoutLocks"
+                                                                : "Failing";
+        return std::string(info.param.call) + outcome;
     });
 
 }  // namespace

@@ -185,6 +185,22 @@ TEST(Transfers, ReadingAClosedPipeIsTheEndOfTheData)
     close(ends[0]);
 }
 
+// The end of the data is a read of 0 bytes. A read that fails with EPIPE (a
+// FUSE file system can) is an error like any other.
+TEST_F(PipeTest, AReadFailingAsABrokenPipeIsAnErrorAndNotTheEnd)
+{
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    ASSERT_EQ(write(pipeEnds[1], "hello", 5), 5);
+    systemCalls.read = [](int, void*, size_t) -> ssize_t {
+        errno = EPIPE;
+        return -1;
+    };
+    std::uint8_t buffer[16];
+    TransferResult result = readHandle(pipeEnds[0], buffer, 16);
+    EXPECT_EQ(result.error, errorBrokenPipe);
+    EXPECT_EQ(result.count, 0);
+}
+
 TEST(Transfers, ReadingAClosedHandleIsInvalidHandle)
 {
     std::uint8_t buffer[16];

@@ -1,6 +1,8 @@
 // Moving bytes over ReadFile and WriteFile, and what the streams make of the
 // real failures of a pipe: a reader whose writer has gone sees the end of the
-// data, a writer whose reader has gone fails with 101.
+// data, a writer whose reader has gone fails with 101. Through the system
+// call table: every other read failure is its own number, and a write that
+// takes part of the bytes is continued.
 
 #include "platform/file_transfer.h"
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "platform/error_numbers.h"
+#include "platform/windows/system_calls.h"
 #include "support/stream_fixture.h"
 #include "support/test_handles.h"
 #include "textio/stream_buffer.h"
@@ -30,7 +33,67 @@ TEST(WindowsTransfer, BytesWrittenToAPipeAreReadBackAndAGoneWriterIsTheEnd)
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 5), "abc\r\n");
     read = readHandle(pipe.readEnd(), buffer, 256);
     EXPECT_EQ(read.count, 0);
-    EXPECT_EQ(read.error, errorBrokenPipe);
+    EXPECT_EQ(read.error, errorSuccess);
+}
+
+// The system call table with entries replaced for one test, put back
+// afterwards.
+class WindowsSystemCalls : public ::testing::Test {
+protected:
+    void TearDown() override { systemCalls = realSystemCalls; }
+};
+
+DWORD readFailure = 0;
+
+BOOL WINAPI failingRead(HANDLE, LPVOID, DWORD, LPDWORD read, LPOVERLAPPED)
+{
+    *read = 0;
+    SetLastError(readFailure);
+    return FALSE;
+}
+
+TEST_F(WindowsSystemCalls, OnlyABrokenPipeEndsTheDataAndEveryOtherReadFailureIsItsNumber)
+{
+    struct {
+        DWORD lastError;
+        std::uint32_t expected;
+    } cases[] = {
+        {ERROR_BROKEN_PIPE, errorSuccess}, {ERROR_NOT_READY, 21},      {ERROR_IO_DEVICE, 1117},
+        {ERROR_INVALID_HANDLE, 6},         {ERROR_ACCESS_DENIED, 5}, {0, errorGeneralFailure},
+    };
+    TestPipe pipe;
+    ASSERT_TRUE(pipe.put("kept"));
+    systemCalls.readFile = failingRead;
+    for (const auto& c : cases) {
+        readFailure = c.lastError;
+        std::uint8_t buffer[16];
+        TransferResult read = readHandle(pipe.readEnd(), buffer, 16);
+        EXPECT_EQ(read.error, c.expected) << "GetLastError " << c.lastError;
+        EXPECT_EQ(read.count, 0);
+    }
+}
+
+// At most three bytes a call, or none at all.
+DWORD writeLimit = 0;
+
+BOOL WINAPI limitedWrite(HANDLE handle, LPCVOID bytes, DWORD count, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    return realSystemCalls.writeFile(handle, bytes, count < writeLimit ? count : writeLimit, written, overlapped);
+}
+
+TEST_F(WindowsSystemCalls, AWriteThatTakesPartOfTheBytesIsContinuedAndOneThatTakesNoneFails)
+{
+    TestPipe pipe;
+    systemCalls.writeFile = limitedWrite;
+    writeLimit = 3;
+    TransferResult written = writeHandle(pipe.writeEnd(), rawBytes("abcdefghij"), 10);
+    EXPECT_EQ(written.count, 10);
+    EXPECT_EQ(written.error, errorSuccess);
+    EXPECT_EQ(pipe.take(256), "abcdefghij");
+    writeLimit = 0;
+    written = writeHandle(pipe.writeEnd(), rawBytes("abc"), 3);
+    EXPECT_EQ(written.count, 0);
+    EXPECT_EQ(written.error, errorWriteFault);
 }
 
 class WindowsPipeStream : public StreamTest {

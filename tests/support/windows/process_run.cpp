@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 namespace {
 
 // A pipe whose one end the child inherits.
@@ -41,6 +43,20 @@ std::string drain(HANDLE from)
     return text;
 }
 
+// The test's own environment with the entries added: a block of
+// zero-terminated entries closed by one more zero.
+std::string environmentBlock(const std::vector<std::string>& added)
+{
+    std::string block;
+    LPCH own = GetEnvironmentStringsA();
+    for (const char* entry = own; entry != nullptr && *entry != 0; entry += std::strlen(entry) + 1)
+        block.append(entry, std::strlen(entry) + 1);
+    FreeEnvironmentStringsA(own);
+    for (const std::string& entry : added) block.append(entry.c_str(), entry.size() + 1);
+    block.push_back('\0');
+    return block;
+}
+
 }  // namespace
 
 PipeRunResult runOnPipes(const PipeRun& run)
@@ -58,8 +74,9 @@ PipeRunResult runOnPipes(const PipeRun& run)
     std::string commandLine = "\"" + run.program + "\"";
     if (!run.arguments.empty()) commandLine += " " + run.arguments;
     const char* folder = run.workingDirectory.empty() ? nullptr : run.workingDirectory.c_str();
-    BOOL started = CreateProcessA(run.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                  folder, &startup, &process);
+    std::string environment = environmentBlock(run.environment);
+    BOOL started = CreateProcessA(run.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                  environment.data(), folder, &startup, &process);
     closeIfOpen(input.read);
     closeIfOpen(output.write);
     if (run.readerGone) closeIfOpen(output.read);

@@ -4,6 +4,7 @@
 // ended.
 
 #include <string>
+#include <vector>
 
 struct PipeRun {
     std::string program;           // path of the .exe
@@ -11,6 +12,7 @@ struct PipeRun {
     std::string standardInput;     // fed through a pipe, then the pipe is closed
     bool readerGone = false;       // standard output is a pipe whose reader has gone before the start
     std::string arguments;         // the command line after the program's name
+    std::vector<std::string> environment = {};  // "NAME=value" entries added for the program
 };
 
 struct PipeRunResult {

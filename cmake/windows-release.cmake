@@ -1,0 +1,26 @@
+# What a Windows user gets beside student-records.exe: the linker map, and the
+# release archive that holds both with the README, the licence and the example
+# files (`make package-windows`; the build makes it too, for its test).
+
+# The address of every function, so that a report's addresses can be placed
+# by hand where no binutils are at hand.
+set(windows_map_file $<TARGET_FILE_DIR:student-records>/student-records.map)
+target_link_options(student-records PRIVATE "-Wl,-Map=${windows_map_file}")
+
+set(windows_archive_name student-records-${PROJECT_VERSION}-windows-x86_64)
+set(windows_archive ${CMAKE_BINARY_DIR}/${windows_archive_name}.zip)
+set(windows_archive_stage ${CMAKE_BINARY_DIR}/archive)
+set(windows_example_files examples/students.txt examples/students.out examples/students.console)
+add_custom_command(OUTPUT ${windows_archive}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${windows_archive_stage} ${windows_archive}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_archive_stage}/${windows_archive_name}/examples
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:student-records> ${windows_map_file} README.md LICENSE
+          ${windows_archive_stage}/${windows_archive_name}
+  COMMAND ${CMAKE_COMMAND} -E copy ${windows_example_files} ${windows_archive_stage}/${windows_archive_name}/examples
+  COMMAND ${CMAKE_COMMAND} -E chdir ${windows_archive_stage}
+          ${CMAKE_COMMAND} -E tar cf ${windows_archive} --format=zip ${windows_archive_name}
+  DEPENDS student-records README.md LICENSE ${windows_example_files}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Packing ${windows_archive_name}.zip"
+  VERBATIM)
+add_custom_target(windows-archive ALL DEPENDS ${windows_archive})
