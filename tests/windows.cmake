@@ -37,12 +37,21 @@ add_windows_test_program(runtime_tests runtime/exception_decision_test.cpp runti
 
 add_windows_test_program(app_tests app/student_table_test.cpp)
 
+file(GLOB software_extended_tests CONFIGURE_DEPENDS platform/software_extended/*.cpp)
+add_windows_test_program(software_extended_tests ${software_extended_tests})
+
 file(GLOB windows_platform_tests CONFIGURE_DEPENDS platform/windows/*.cpp platform/${processor}/*.cpp)
 add_windows_test_program(platform_tests ${windows_platform_tests})
 
 foreach(program zero_divide null_pointer stack_overflow control_words)
   add_executable(${program}_program fault_programs/${program}_program.cpp)
   target_link_libraries(${program}_program PRIVATE runtime)
+endforeach()
+add_executable(software_extended_fault_program fault_programs/extended_fault_program.cpp)
+add_executable(x87_extended_fault_program fault_programs/extended_fault_program.cpp)
+target_compile_definitions(x87_extended_fault_program PRIVATE X87_FLAVOUR)
+foreach(program software_extended_fault_program x87_extended_fault_program)
+  target_link_libraries(${program} PRIVATE runtime)
 endforeach()
 
 # The program with the counting fault injector in its system call table, set
@@ -57,7 +66,8 @@ file(GLOB windows_e2e_tests CONFIGURE_DEPENDS e2e/windows/*.cpp)
 add_windows_test_program(e2e_tests ${windows_e2e_tests} e2e/fault_injection_test.cpp)
 target_compile_definitions(e2e_tests PRIVATE STUDENT_RECORDS_VERSION="${PROJECT_VERSION}")
 add_dependencies(e2e_tests student-records zero_divide_program null_pointer_program stack_overflow_program
-                 control_words_program fault_injected_program)
+                 control_words_program software_extended_fault_program x87_extended_fault_program
+                 fault_injected_program)
 
 # The files a Windows user gets, checked from the Linux side by shell scripts
 # that run the .exe through the cross emulator: the address script copied

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <sys/resource.h>
 #include <ucontext.h>
+#include <unistd.h>
 
+#include "platform/common/control_transfer.h"
+#include "platform/floating_point_trap.h"
 #include "platform/posix/machine_context.h"
 #include "platform/posix/signal_mapping.h"
 
@@ -99,4 +102,16 @@ void stopDeliveringProcessorExceptions()
 {
     for (int signalNumber : caughtSignals) setDisposition(signalNumber, nullptr);
     installedFilter = nullptr;
+}
+
+// The filter sees the exception as the signal handler would hand it over;
+// without a filter, or when it does not resume the thread, SIGFPE ends the
+// process by its default disposition.
+void raiseFloatingPointTrap(ExceptionCode code, const CallFrame& fault)
+{
+    ProcessorException exception = {code, fault.instructionAddress, fault.framePointer, fault.stackPointer, false};
+    if (installedFilter != nullptr && installedFilter(exception) == exceptionContinueExecution)
+        continueAt(exception.instructionAddress, exception.stackPointer, exception.frameLink);
+    leaveToPlatform(SIGFPE);
+    _exit(128 + SIGFPE);
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/common/control_transfer.h"
+#include "platform/floating_point_trap.h"
 #include "platform/windows/machine_context.h"
 
 namespace {
@@ -55,4 +57,16 @@ void stopDeliveringProcessorExceptions()
     if (stackOverflowHandler != nullptr) RemoveVectoredExceptionHandler(stackOverflowHandler);
     stackOverflowHandler = nullptr;
     installedFilter = nullptr;
+}
+
+// The filter sees the exception as the exception dispatch would hand it
+// over; without a filter, or when it does not resume the thread, the process
+// ends with the exception's code, as by an unhandled exception.
+void raiseFloatingPointTrap(ExceptionCode code, const CallFrame& fault)
+{
+    ProcessorException exception = {code, fault.instructionAddress, fault.framePointer, fault.stackPointer, false};
+    if (installedFilter != nullptr && installedFilter(exception) == exceptionContinueExecution)
+        continueAt(exception.instructionAddress, exception.stackPointer, exception.frameLink);
+    TerminateProcess(GetCurrentProcess(), code);
+    ExitProcess(code);
 }

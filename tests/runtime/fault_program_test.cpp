@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ostream>
 #include <string>
 
 #include "support/control_words_text.h"
 #include "support/program_run.h"
+#include "support/symbols.h"
 #include "support/target_program.h"
 
 namespace {
@@ -22,8 +24,9 @@ struct ProgramEnd {
     int signal = 0;
 };
 
-// Standard input is /dev/null, standard output a pipe.
-ProgramEnd runFaultProgram(const char* path)
+// Standard input is /dev/null, standard output a pipe; the argument, when
+// given, is the program's only one.
+ProgramEnd runFaultProgram(const char* path, const char* argument = nullptr)
 {
     ProgramEnd end;
     int output[2];
@@ -33,7 +36,7 @@ ProgramEnd runFaultProgram(const char* path)
         int input = open("/dev/null", O_RDONLY);
         dup2(input, 0);
         dup2(output[1], 1);
-        char* const argv[] = {const_cast<char*>(path), nullptr};
+        char* const argv[] = {const_cast<char*>(path), const_cast<char*>(argument), nullptr};
         execTargetProgram(path, argv);
         _exit(127);
     }
@@ -107,6 +110,55 @@ TEST(FaultProgram, StartUpLoadsTheControlWordsAndAFailedProbeIsAbsorbed)
     EXPECT_EQ(end.exitCode, 0);
     expectStartUpControlWords(end.standardOutput);
 #endif
+}
+
+// The software arithmetic's unmasked exceptions stop the program as the x87
+// unit's do: the same number, reported for the routine that used the
+// operator (here a step of its own below the driver, so two caller levels),
+// with the error address inside that routine.
+struct ExtendedFaultCase {
+    const char* argument;
+    unsigned number;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExtendedFaultCase& c) { return out << c.argument; }
+
+class ExtendedFaultProgram : public testing::TestWithParam<ExtendedFaultCase> {};
+
+StopReport expectStopInFaultingStep(const char* program, const ExtendedFaultCase& c)
+{
+    StopReport report = expectStop(runFaultProgram(program, c.argument), c.number);
+    EXPECT_EQ(report.callerCount, 2);
+    SymbolRange step = symbolOf(program, "faultingStep");
+    EXPECT_NE(step.size, 0u);
+    EXPECT_TRUE(step.contains(hexValue(report.errorAddress))) << report.errorAddress;
+    return report;
+}
+
+TEST_P(ExtendedFaultProgram, SoftwareArithmeticStopsInTheRoutineThatUsedTheOperator)
+{
+    expectStopInFaultingStep(SOFTWARE_EXTENDED_FAULT_PROGRAM, GetParam());
+}
+
+#if defined(X87_EXTENDED_FAULT_PROGRAM)
+TEST_P(ExtendedFaultProgram, TheX87UnitStopsTheSameWay)
+{
+    expectStopInFaultingStep(X87_EXTENDED_FAULT_PROGRAM, GetParam());
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Exceptions, ExtendedFaultProgram,
+                         testing::Values(ExtendedFaultCase{"overflow", 205}, ExtendedFaultCase{"zero-divide", 200},
+                                         ExtendedFaultCase{"invalid", 207}, ExtendedFaultCase{"double-overflow", 205},
+                                         ExtendedFaultCase{"nan-compare", 207}));
+
+// Nothing unmasked: the program ends normally.
+TEST(ExtendedFaultProgram, NoExceptionEndsNormally)
+{
+    ProgramEnd end = runFaultProgram(SOFTWARE_EXTENDED_FAULT_PROGRAM, "none");
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(end.standardOutput, "");
 }
 
 }  // namespace

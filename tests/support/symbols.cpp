@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <sstream>
 
-SymbolRange programSymbol(const std::string& mangledName)
+SymbolRange programSymbol(const std::string& mangledName) { return symbolOf(STUDENT_RECORDS_PROGRAM, mangledName); }
+
+SymbolRange symbolOf(const std::string& programPath, const std::string& mangledName)
 {
     SymbolRange range;
-    std::string command = "nm -S --defined-only '" STUDENT_RECORDS_PROGRAM "'";
+    std::string command = "nm -S --defined-only '" + programPath + "'";
     FILE* listing = popen(command.c_str(), "r");
     if (listing == nullptr) return range;
     char line[1024];

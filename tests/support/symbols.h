@@ -13,4 +13,7 @@ struct SymbolRange {
 // Empty (size 0) when the program has no such symbol.
 SymbolRange programSymbol(const std::string& mangledName);
 
+// The same in another program than the built one.
+SymbolRange symbolOf(const std::string& programPath, const std::string& mangledName);
+
 std::uint64_t hexValue(const std::string& digits);

@@ -246,6 +246,35 @@ TEST(WindowsProcessorStop, StackOverflowStopsWith202AndWalksTheExhaustedStack)
     EXPECT_EQ(report.callerAddresses[report.callerCount - 1], report.callerAddresses[1]);
 }
 
+// The software arithmetic's unmasked exceptions stop the program as the x87
+// unit's do in the same code: the same number and as many caller levels.
+struct ExtendedFault {
+    const char* argument;
+    unsigned number;
+};
+
+void PrintTo(const ExtendedFault& f, std::ostream* os) { *os << f.argument; }
+
+class WindowsExtendedFault : public testing::TestWithParam<ExtendedFault> {};
+
+TEST_P(WindowsExtendedFault, SoftwareArithmeticStopsAsTheX87Unit)
+{
+    const ExtendedFault& f = GetParam();
+    PipeRunResult software =
+        runOnPipes({testProgramFolder() + "software_extended_fault_program.exe", "", "", false, f.argument});
+    PipeRunResult unit = runOnPipes({testProgramFolder() + "x87_extended_fault_program.exe", "", "", false, f.argument});
+    StopReport softwareReport = expectStop(software, f.number);
+    StopReport unitReport = expectStop(unit, f.number);
+    EXPECT_EQ(softwareReport.textBefore, "");
+    EXPECT_EQ(softwareReport.callerCount, 2);
+    EXPECT_EQ(unitReport.callerCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exceptions, WindowsExtendedFault,
+                         testing::Values(ExtendedFault{"overflow", 205}, ExtendedFault{"zero-divide", 200},
+                                         ExtendedFault{"invalid", 207}, ExtendedFault{"double-overflow", 205},
+                                         ExtendedFault{"nan-compare", 207}));
+
 // Windows starts a thread with a 53-bit x87 precision; the program's own
 // control word gives it 64 bits.
 TEST(WindowsStartUp, LoadsTheControlWordsAndAbsorbsAFailedProbe)

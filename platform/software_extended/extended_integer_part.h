@@ -1,0 +1,68 @@
+#pragma once
+// The integer part of a value and its fraction: truncExtended cuts toward
+// zero as frndint does under rounding toward zero (the sign kept: -0.5 gives
+// -0); fracExtended subtracts that cut, which is exact; cutSmall gives the
+// cut of a value below 2^63 in magnitude as a 64-bit integer too, as the
+// truncating store (fisttp) does, and the value loaded back from it.
+
+#include "platform/software_extended/extended_add.h"
+#include "platform/software_extended/extended_conversions.h"
+
+constexpr ExtendedBits truncExtendedBits(ExtendedBits a, ExtendedFlags& flags)
+{
+    UnpackedExtended ua = unpackExtended(a);
+    if (isNaNKind(ua.kind)) return propagateNaN(a, ua, flags);
+    if (ua.kind != ExtendedKind::finite) return a;
+    flagDenormalOperand(ua, flags);
+    // The bits that are integer: one for 1 <= |a| < 2, 64 from 2^63 on.
+    std::int32_t integerBits = ua.exponent - extendedExponentBias + 1;
+    if (integerBits <= 0) {
+        flags |= precisionFlag;
+        return extendedZero(ua.sign);
+    }
+    int precision = integerBits < 64 ? integerBits : 64;
+    return roundPackExtended({ua.sign, ua.exponent, wideOf(ua.significand, 0)}, precision,
+                             RoundingDirection::towardZero, flags);
+}
+
+constexpr ExtendedBits fracExtendedBits(ExtendedBits a, ExtendedFlags& flags)
+{
+    return subtractExtended(a, truncExtendedBits(a, flags), flags);
+}
+
+// The integer the truncating store gives for a NaN, an infinity or a value
+// beyond 64-bit integers.
+constexpr std::int64_t integerIndefinite = INT64_MIN;
+
+struct ExtendedCut {
+    ExtendedBits value;
+    std::int64_t integer;
+};
+
+constexpr ExtendedCut cutSmallBits(ExtendedBits a, ExtendedFlags& flags)
+{
+    UnpackedExtended ua = unpackExtended(a);
+    std::int32_t integerBits = ua.exponent - extendedExponentBias + 1;
+    std::int64_t integer = 0;
+    if (ua.kind == ExtendedKind::finite && integerBits <= 64) {
+        std::uint64_t magnitude = 0;
+        if (integerBits <= 0) {
+            flags |= precisionFlag;
+        } else if (integerBits == 64) {
+            magnitude = ua.significand;
+        } else {
+            magnitude = ua.significand >> (64 - integerBits);
+            if ((ua.significand << integerBits) != 0) flags |= precisionFlag;
+        }
+        if (magnitude > (ua.sign ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1)) {
+            flags |= invalidOperationFlag;
+            integer = integerIndefinite;
+        } else {
+            integer = ua.sign ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+        }
+    } else if (ua.kind != ExtendedKind::zero) {
+        flags |= invalidOperationFlag;
+        integer = integerIndefinite;
+    }
+    return {extendedFromInteger(integer), integer};
+}

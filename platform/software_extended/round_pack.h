@@ -1,0 +1,120 @@
+#pragma once
+// The one step that ends every operation: an exact result, held with all the
+// bits the operation gives (those beyond 128 kept as a sticky lowest bit), is
+// rounded to the precision asked for and packed, with the flags the x87 unit
+// sets for it.
+//
+// Results below the smallest normal exponent are denormalized first and then
+// rounded (gradual underflow, as the x87 unit gives it with underflow
+// masked): underflow is flagged when such a tiny result is also inexact.
+// Tininess is judged after rounding, as the x87 unit judges it. A result
+// beyond the largest exponent overflows to infinity (only rounding to
+// nearest can get there: a cut toward zero never grows).
+
+#include <cstdint>
+
+#include "platform/extended_bits.h"
+#include "platform/software_extended/extended_flags.h"
+#include "platform/software_extended/unpacked_extended.h"
+#include "platform/software_extended/wide_significand.h"
+
+enum class RoundingDirection : std::uint8_t { toNearestEven, towardZero };
+
+// A nonzero result before rounding: significand / 2^127 x 2^(exponent -
+// bias), where the significand need not have its top bit set.
+struct UnroundedExtended {
+    bool sign;
+    std::int32_t exponent;
+    WideSignificand significand;
+};
+
+// The exponent range of a destination, in the extended format's bias.
+struct ExponentRange {
+    std::int32_t lowest;   // of a normal value
+    std::int32_t highest;  // of a finite value
+};
+
+constexpr ExponentRange extendedExponentRange = {1, 0x7FFE};
+
+// A rounded result: precision bits at most, right-aligned. Below
+// 2^(precision - 1) it is a denormal (its exponent then is the range's
+// lowest); 0 is a zero.
+struct RoundedSignificand {
+    std::uint64_t kept;
+    std::int32_t exponent;
+    bool overflow;
+};
+
+// The significand's bits above the lowest `dropped`, rounded: at most one
+// more than fits in 64 bits.
+[[gnu::always_inline]] constexpr WideSignificand roundKept(WideSignificand significand, int dropped,
+                                                          RoundingDirection direction, bool& inexact)
+{
+    WideSignificand unit = static_cast<WideSignificand>(1) << dropped;
+    WideSignificand rest = significand & (unit - 1);
+    WideSignificand kept = significand >> dropped;
+    inexact = rest != 0;
+    if (direction == RoundingDirection::toNearestEven) {
+        WideSignificand half = unit >> 1;
+        if (rest > half || (rest == half && (kept & 1) != 0)) kept++;
+    }
+    return kept;
+}
+
+// precision is 1 to 64. Inlined, so that each caller's precision and range
+// turn into constants.
+[[gnu::always_inline]] constexpr RoundedSignificand roundSignificand(UnroundedExtended value, int precision,
+                                                                     ExponentRange range, RoundingDirection direction,
+                                                                     ExtendedFlags& flags)
+{
+    int shift = leadingZeros(value.significand);
+    WideSignificand significand = value.significand << shift;
+    std::int32_t exponent = value.exponent - shift;
+    int dropped = 128 - precision;
+    WideSignificand carried = static_cast<WideSignificand>(1) << precision;
+    bool inexact = false;
+    bool tiny = false;
+    if (exponent < range.lowest) {
+        // Tiny after rounding: below the smallest normal even when rounded
+        // with an exponent range of no limit.
+        bool reachesNormal = exponent == range.lowest - 1 &&
+                             roundKept(significand, dropped, direction, inexact) == carried;
+        tiny = !reachesNormal;
+        significand = shiftRightSticky(significand, range.lowest - exponent);
+        exponent = range.lowest;
+    }
+    WideSignificand kept = roundKept(significand, dropped, direction, inexact);
+    if (kept == carried) {
+        kept >>= 1;
+        exponent++;
+    }
+    if (inexact) flags |= precisionFlag;
+    if (tiny && inexact) flags |= underflowFlag;
+    bool overflow = exponent > range.highest;
+    if (overflow) flags |= overflowFlag | precisionFlag;
+    return {static_cast<std::uint64_t>(kept), exponent, overflow};
+}
+
+// Packs a rounded significand of the extended format, its kept bits moved up
+// to the explicit integer bit.
+constexpr ExtendedBits packExtended(bool sign, RoundedSignificand rounded, int precision)
+{
+    if (rounded.overflow) return extendedInfinity(sign);
+    std::uint64_t significand = rounded.kept << (64 - precision);
+    bool normal = (significand & extendedIntegerBit) != 0;
+    std::uint16_t field = normal ? static_cast<std::uint16_t>(rounded.exponent) : 0;
+    return {static_cast<std::uint16_t>((sign ? extendedSignBit : 0) | field), significand};
+}
+
+constexpr ExtendedBits roundPackExtended(UnroundedExtended value, int precision, RoundingDirection direction,
+                                         ExtendedFlags& flags)
+{
+    RoundedSignificand rounded = roundSignificand(value, precision, extendedExponentRange, direction, flags);
+    return packExtended(value.sign, rounded, precision);
+}
+
+// The x87 unit's own precision: 64 bits, to nearest.
+constexpr ExtendedBits roundPackExtended(UnroundedExtended value, ExtendedFlags& flags)
+{
+    return roundPackExtended(value, 64, RoundingDirection::toNearestEven, flags);
+}

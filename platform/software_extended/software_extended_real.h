@@ -1,0 +1,193 @@
+#pragma once
+// The extended-precision real computed in software, bit for bit as the x87
+// unit computes it under the program's control word (64-bit precision,
+// rounding to nearest; overflow, zero divide and invalid operation unmasked).
+//
+// In constant evaluation an operation gives its masked result (an infinity or
+// the default NaN). At run time every operation that can raise runs out of
+// line: when its result raises an unmasked exception, it delivers the
+// processor exception at once, for the level of the routine that used the
+// operator, as the x87 unit traps at the wait that follows the instruction.
+
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/extended_bits.h"
+#include "platform/software_extended/extended_add.h"
+#include "platform/software_extended/extended_compare.h"
+#include "platform/software_extended/extended_conversions.h"
+#include "platform/software_extended/extended_divide.h"
+#include "platform/software_extended/extended_integer_part.h"
+#include "platform/software_extended/extended_multiply.h"
+
+// The run-time operations, each ending in the exception delivery when its
+// flags hold an unmasked exception.
+namespace softwareExtendedRunTime {
+[[gnu::noinline]] ExtendedBits add(ExtendedBits a, ExtendedBits b);
+[[gnu::noinline]] ExtendedBits subtract(ExtendedBits a, ExtendedBits b);
+[[gnu::noinline]] ExtendedBits multiply(ExtendedBits a, ExtendedBits b);
+[[gnu::noinline]] ExtendedBits divide(ExtendedBits a, ExtendedBits b);
+[[gnu::noinline]] ExtendedOrder compare(ExtendedBits a, ExtendedBits b, ComparisonKind kind);
+[[gnu::noinline]] ExtendedBits fromDouble(double value);
+[[gnu::noinline]] double toDouble(ExtendedBits a);
+[[gnu::noinline]] ExtendedBits trunc(ExtendedBits a);
+[[gnu::noinline]] ExtendedBits frac(ExtendedBits a);
+[[gnu::noinline]] ExtendedCut cutSmall(ExtendedBits a);
+}  // namespace softwareExtendedRunTime
+
+class SoftwareExtendedReal {
+public:
+    constexpr SoftwareExtendedReal() = default;
+
+    static constexpr SoftwareExtendedReal fromBits(ExtendedBits bits) { return SoftwareExtendedReal(bits); }
+    constexpr ExtendedBits bits() const { return bits_; }
+
+    static constexpr SoftwareExtendedReal fromInteger(std::int64_t integer)
+    {
+        return SoftwareExtendedReal(extendedFromInteger(integer));
+    }
+
+    [[gnu::always_inline]] static constexpr SoftwareExtendedReal fromDouble(double value)
+    {
+        if (std::is_constant_evaluated()) {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(extendedFromDouble(value, flags));
+        }
+        return SoftwareExtendedReal(softwareExtendedRunTime::fromDouble(value));
+    }
+
+    [[gnu::always_inline]] constexpr double toDouble() const
+    {
+        if (std::is_constant_evaluated()) {
+            ExtendedFlags flags = 0;
+            return doubleFromExtended(bits_, flags);
+        }
+        return softwareExtendedRunTime::toDouble(bits_);
+    }
+
+    [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator+(SoftwareExtendedReal a,
+                                                                          SoftwareExtendedReal b)
+    {
+        if (std::is_constant_evaluated()) {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(addExtended(a.bits_, b.bits_, flags));
+        }
+        return SoftwareExtendedReal(softwareExtendedRunTime::add(a.bits_, b.bits_));
+    }
+
+    [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator-(SoftwareExtendedReal a,
+                                                                          SoftwareExtendedReal b)
+    {
+        if (std::is_constant_evaluated()) {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(subtractExtended(a.bits_, b.bits_, flags));
+        }
+        return SoftwareExtendedReal(softwareExtendedRunTime::subtract(a.bits_, b.bits_));
+    }
+
+    [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator*(SoftwareExtendedReal a,
+                                                                          SoftwareExtendedReal b)
+    {
+        if (std::is_constant_evaluated()) {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(multiplyExtended(a.bits_, b.bits_, flags));
+        }
+        return SoftwareExtendedReal(softwareExtendedRunTime::multiply(a.bits_, b.bits_));
+    }
+
+    [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator/(SoftwareExtendedReal a,
+                                                                          SoftwareExtendedReal b)
+    {
+        if (std::is_constant_evaluated()) {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(divideExtended(a.bits_, b.bits_, flags));
+        }
+        return SoftwareExtendedReal(softwareExtendedRunTime::divide(a.bits_, b.bits_));
+    }
+
+    friend constexpr SoftwareExtendedReal operator-(SoftwareExtendedReal a)
+    {
+        return SoftwareExtendedReal(negateExtended(a.bits_));
+    }
+
+    [[gnu::always_inline]] friend constexpr bool operator<(SoftwareExtendedReal a, SoftwareExtendedReal b)
+    {
+        return order(a, b, ComparisonKind::ordered) == ExtendedOrder::less;
+    }
+
+    [[gnu::always_inline]] friend constexpr bool operator<=(SoftwareExtendedReal a, SoftwareExtendedReal b)
+    {
+        ExtendedOrder o = order(a, b, ComparisonKind::ordered);
+        return o == ExtendedOrder::less || o == ExtendedOrder::equal;
+    }
+
+    [[gnu::always_inline]] friend constexpr bool operator>(SoftwareExtendedReal a, SoftwareExtendedReal b)
+    {
+        return order(a, b, ComparisonKind::ordered) == ExtendedOrder::greater;
+    }
+
+    [[gnu::always_inline]] friend constexpr bool operator>=(SoftwareExtendedReal a, SoftwareExtendedReal b)
+    {
+        ExtendedOrder o = order(a, b, ComparisonKind::ordered);
+        return o == ExtendedOrder::greater || o == ExtendedOrder::equal;
+    }
+
+    [[gnu::always_inline]] friend constexpr bool operator==(SoftwareExtendedReal a, SoftwareExtendedReal b)
+    {
+        return order(a, b, ComparisonKind::equality) == ExtendedOrder::equal;
+    }
+
+    [[gnu::always_inline]] friend constexpr bool operator!=(SoftwareExtendedReal a, SoftwareExtendedReal b)
+    {
+        return order(a, b, ComparisonKind::equality) != ExtendedOrder::equal;
+    }
+
+private:
+    constexpr explicit SoftwareExtendedReal(ExtendedBits bits) : bits_(bits) {}
+
+    [[gnu::always_inline]] static constexpr ExtendedOrder order(SoftwareExtendedReal a, SoftwareExtendedReal b,
+                                                                ComparisonKind kind)
+    {
+        if (std::is_constant_evaluated()) {
+            ExtendedFlags flags = 0;
+            return compareExtended(a.bits_, b.bits_, kind, flags);
+        }
+        // Zeros and normal values, the common case, raise nothing: no call.
+        if (isPlainExtended(a.bits_) && isPlainExtended(b.bits_)) return orderOfPlain(a.bits_, b.bits_);
+        return softwareExtendedRunTime::compare(a.bits_, b.bits_, kind);
+    }
+
+    ExtendedBits bits_ = {0, 0};
+};
+
+[[gnu::always_inline]] constexpr SoftwareExtendedReal truncExtended(SoftwareExtendedReal v)
+{
+    if (std::is_constant_evaluated()) {
+        ExtendedFlags flags = 0;
+        return SoftwareExtendedReal::fromBits(truncExtendedBits(v.bits(), flags));
+    }
+    return SoftwareExtendedReal::fromBits(softwareExtendedRunTime::trunc(v.bits()));
+}
+
+[[gnu::always_inline]] constexpr SoftwareExtendedReal fracExtended(SoftwareExtendedReal v)
+{
+    if (std::is_constant_evaluated()) {
+        ExtendedFlags flags = 0;
+        return SoftwareExtendedReal::fromBits(fracExtendedBits(v.bits(), flags));
+    }
+    return SoftwareExtendedReal::fromBits(softwareExtendedRunTime::frac(v.bits()));
+}
+
+[[gnu::always_inline]] constexpr ExtendedIntegerPart<SoftwareExtendedReal> cutSmall(SoftwareExtendedReal v)
+{
+    ExtendedCut cut{};
+    if (std::is_constant_evaluated()) {
+        ExtendedFlags flags = 0;
+        cut = cutSmallBits(v.bits(), flags);
+    } else {
+        cut = softwareExtendedRunTime::cutSmall(v.bits());
+    }
+    return {SoftwareExtendedReal::fromBits(cut.value), cut.integer};
+}
+
+constexpr bool signBit(SoftwareExtendedReal v) { return (v.bits().signAndExponent & extendedSignBit) != 0; }

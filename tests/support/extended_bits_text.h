@@ -1,0 +1,16 @@
+#pragma once
+// 80-bit values in test messages as "SEEE:SSSSSSSSSSSSSSSS": the sign and
+// exponent field, then the significand.
+
+#include <cstdio>
+#include <ostream>
+
+#include "platform/extended_bits.h"
+
+inline void PrintTo(const ExtendedBits& bits, std::ostream* os)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%04X:%016llX", bits.signAndExponent,
+                  static_cast<unsigned long long>(bits.significand));
+    *os << text;
+}
