@@ -6,7 +6,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-#include "platform/common/control_transfer.h"
+#include "platform/control_transfer.h"
 #include "platform/floating_point_trap.h"
 #include "platform/posix/machine_context.h"
 #include "platform/posix/signal_mapping.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/common/control_transfer.h"
+#include "platform/control_transfer.h"
 #include "platform/floating_point_trap.h"
 #include "platform/windows/machine_context.h"
 
