@@ -10,6 +10,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all program build run test install clean
 .PHONY: windows test-windows test-differential package-windows clean-windows
+.PHONY: software-extended test-software-extended
 .PHONY: aarch64 test-aarch64 clean-aarch64
 
 all: build
@@ -60,12 +61,31 @@ test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-archive
 
-# Both programs on the same few hundred generated input files and on varied
-# names typed at the prompts: standard output, the files left and the exit
-# code must be the same (report addresses aside), except where the README's
-# table of names that differ lists a case. Needs the two programs only.
-test-differential: program windows
-	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe
+# The programs of every build (Linux x86-64, Linux x86-64 with the arithmetic
+# in software, Linux aarch64 under QEMU, Windows x86-64 under Wine) on the same
+# few hundred generated input files and on varied names typed at the prompts:
+# standard output, the files left and the exit code must be the same (report
+# addresses aside), except where the README's table of names that differ
+# lists a case between Linux and Windows. Needs the programs only.
+test-differential: program software-extended aarch64 windows
+	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(SOFTWARE_BUILD)/student-records \
+	  $(AARCH64_BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe
+
+# Linux x86-64 with the 80-bit arithmetic done in software instead of on the
+# x87 unit: `make test-software-extended` builds everything in build-software
+# and runs every test there.
+SOFTWARE_BUILD ?= build-software
+
+$(SOFTWARE_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(SOFTWARE_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DSTUDENT_RECORDS_SOFTWARE_EXTENDED=ON
+
+software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
+	cmake --build $(SOFTWARE_BUILD) -j $(JOBS) --target student-records
+
+test-software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
+	cmake --build $(SOFTWARE_BUILD) -j $(JOBS)
+	ctest --test-dir $(SOFTWARE_BUILD) --progress --output-on-failure -j $(JOBS)
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)

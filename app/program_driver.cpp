@@ -1,15 +1,13 @@
 #include "app/program_driver.h"
 
 #include "app/driver_step.h"
+#include "app/record_loop.h"
 #include "runtime/check_io.h"
 #include "runtime/initialise_runtime.h"
 #include "runtime/run_time_stop.h"
 #include "textio/line_io.h"
 #include "textio/standard_streams.h"
 #include "textio/stream_lifecycle.h"
-
-// The record loop's steps, compiled here so that they run in this frame.
-#include "app/record_loop.cpp"
 
 namespace {
 

@@ -2,6 +2,9 @@
 // formatReal(x, 2, 3) against snprintf("%.2f"), formatInteger against
 // snprintf("%d"), parseReal against strtold and parseInteger against strtol.
 // Every output is checked against the reference before anything is timed.
+// Where the program computes on the x87 unit, formatReal and parseReal built
+// with the software arithmetic (software_copy/) are timed beside them, their
+// outputs first checked equal to the x87 ones, bit for bit.
 
 #include <benchmark/benchmark.h>
 
@@ -15,11 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/extended_real.h"
 #include "ratio_report.h"
+#include "tests/support/long_double_bits.h"
 #include "textio/integer_format.h"
 #include "textio/integer_parse.h"
 #include "textio/real_format.h"
 #include "textio/real_parse.h"
+#ifdef CONVERSION_BENCH_SOFTWARE_COPY
+#include "bench/software_copy/software_conversions.h"
+#endif
 
 namespace {
 
@@ -47,8 +55,8 @@ bool nearDecimalTie(double x, int decimals)
     Wide remainder = scaled & (denominator - 1);
     Wide half = denominator >> 1;
     Wide difference = remainder > half ? remainder - half : half - remainder;
-    long double distance = static_cast<long double>(difference) / static_cast<long double>(denominator);
-    return distance < 1e-17L * std::pow(10.0L, decimals);
+    double distance = static_cast<double>(difference) / static_cast<double>(denominator);
+    return distance < 1e-17 * std::pow(10.0, decimals);
 }
 
 struct RealSet {
@@ -157,7 +165,7 @@ ByteView viewOf(const std::string& token)
     return {reinterpret_cast<const std::uint8_t*>(token.data()), static_cast<int>(token.size())};
 }
 
-bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+ShortText<255> formatDouble(double x) { return formatReal(ExtendedReal::fromDouble(x), gpaDecimals, gpaWidth); }
 
 // ---------------------------------------------------------------------------
 // Checks, run once before the first timing of each set.
@@ -172,7 +180,7 @@ void checkFormatReal(const RealSet& set, const char* name)
         }
         char expected[400];
         std::snprintf(expected, sizeof expected, "%.2f", x);
-        std::string actual = textOf(formatReal(x, gpaDecimals, gpaWidth));
+        std::string actual = textOf(formatDouble(x));
         if (actual != expected) failCheck(std::string(name) + ": formatReal gives " + actual + ", printf " + expected);
     }
     std::fprintf(stderr, "%s: formatReal equals printf on %d values, %d decimal ties left out\n", name,
@@ -183,12 +191,28 @@ void checkParseReal(const RealSet& set, const char* name)
 {
     for (const std::string& token : set.tokens) {
         RealParse parsed = parseReal(viewOf(token));
-        long double expected = std::strtold(token.c_str(), nullptr);
-        if (parsed.errorPosition != 0 || !sameBits(parsed.value, expected))
+        ExtendedReal expected = extendedOf(std::strtold(token.c_str(), nullptr));
+        if (parsed.errorPosition != 0 || parsed.value.bits() != expected.bits())
             failCheck(std::string(name) + ": parseReal differs from strtold on " + token);
     }
     std::fprintf(stderr, "%s: parseReal equals strtold bit for bit on %d tokens\n", name, setSize);
 }
+
+#ifdef CONVERSION_BENCH_SOFTWARE_COPY
+void checkSoftwareCopy(const RealSet& set, const char* name)
+{
+    for (std::size_t i = 0; i < set.values.size(); i++) {
+        if (textOf(softwareFormatReal(set.values[i], gpaDecimals, gpaWidth)) != textOf(formatDouble(set.values[i])))
+            failCheck(std::string(name) + ": the software formatReal differs on " + set.tokens[i]);
+        SoftwareParse software = softwareParseReal(viewOf(set.tokens[i]));
+        RealParse x87 = parseReal(viewOf(set.tokens[i]));
+        if (software.errorPosition != x87.errorPosition || software.bits != x87.value.bits())
+            failCheck(std::string(name) + ": the software parseReal differs on " + set.tokens[i]);
+    }
+    std::fprintf(stderr, "%s: software and x87 formatReal and parseReal agree, bit for bit, on %d values\n", name,
+                 setSize);
+}
+#endif
 
 void checkIntegers(const IntegerSet& set, const char* name)
 {
@@ -214,11 +238,15 @@ void setPerCall(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * setSize);
 }
 
-void formatRealLoop(benchmark::State& state, const RealSet& set)
+// Each real conversion is timed with the arithmetic the build uses
+// (formatDouble, parseReal) and, where that is the x87 unit, with the
+// software copy as well.
+template <typename Format>
+void formatRealLoop(benchmark::State& state, const RealSet& set, Format format)
 {
     for (auto _ : state)
         for (double x : set.values) {
-            ShortText<255> text = formatReal(x, gpaDecimals, gpaWidth);
+            ShortText<255> text = format(x);
             benchmark::DoNotOptimize(text);
         }
     setPerCall(state);
@@ -235,11 +263,12 @@ void printfRealLoop(benchmark::State& state, const RealSet& set)
     setPerCall(state);
 }
 
-void parseRealLoop(benchmark::State& state, const RealSet& set)
+template <typename Parse>
+void parseRealLoop(benchmark::State& state, const RealSet& set, Parse parse)
 {
     for (auto _ : state)
         for (const std::string& token : set.tokens) {
-            RealParse parsed = parseReal(viewOf(token));
+            auto parsed = parse(viewOf(token));
             benchmark::DoNotOptimize(parsed);
         }
     setPerCall(state);
@@ -296,14 +325,21 @@ void strtolLoop(benchmark::State& state, const IntegerSet& set)
     setPerCall(state);
 }
 
-void BM_formatReal_gpa(benchmark::State& s) { formatRealLoop(s, gpas()); }
+void BM_formatReal_gpa(benchmark::State& s) { formatRealLoop(s, gpas(), formatDouble); }
 void BM_printf_2f_gpa(benchmark::State& s) { printfRealLoop(s, gpas()); }
-void BM_formatReal_wide(benchmark::State& s) { formatRealLoop(s, wides()); }
+void BM_formatReal_wide(benchmark::State& s) { formatRealLoop(s, wides(), formatDouble); }
 void BM_printf_2f_wide(benchmark::State& s) { printfRealLoop(s, wides()); }
-void BM_parseReal_gpa(benchmark::State& s) { parseRealLoop(s, gpas()); }
+void BM_parseReal_gpa(benchmark::State& s) { parseRealLoop(s, gpas(), parseReal); }
 void BM_strtold_gpa(benchmark::State& s) { strtoldLoop(s, gpas()); }
-void BM_parseReal_wide(benchmark::State& s) { parseRealLoop(s, wides()); }
+void BM_parseReal_wide(benchmark::State& s) { parseRealLoop(s, wides(), parseReal); }
 void BM_strtold_wide(benchmark::State& s) { strtoldLoop(s, wides()); }
+#ifdef CONVERSION_BENCH_SOFTWARE_COPY
+ShortText<255> softwareFormatDouble(double x) { return softwareFormatReal(x, gpaDecimals, gpaWidth); }
+void BM_formatReal_software_gpa(benchmark::State& s) { formatRealLoop(s, gpas(), softwareFormatDouble); }
+void BM_formatReal_software_wide(benchmark::State& s) { formatRealLoop(s, wides(), softwareFormatDouble); }
+void BM_parseReal_software_gpa(benchmark::State& s) { parseRealLoop(s, gpas(), softwareParseReal); }
+void BM_parseReal_software_wide(benchmark::State& s) { parseRealLoop(s, wides(), softwareParseReal); }
+#endif
 void BM_formatInteger_age(benchmark::State& s) { formatIntegerLoop(s, ages()); }
 void BM_printf_d_age(benchmark::State& s) { printfIntegerLoop(s, ages()); }
 void BM_formatInteger_wide(benchmark::State& s) { formatIntegerLoop(s, wideIntegers()); }
@@ -321,6 +357,12 @@ BENCHMARK(BM_parseReal_gpa);
 BENCHMARK(BM_strtold_gpa);
 BENCHMARK(BM_parseReal_wide);
 BENCHMARK(BM_strtold_wide);
+#ifdef CONVERSION_BENCH_SOFTWARE_COPY
+BENCHMARK(BM_formatReal_software_gpa);
+BENCHMARK(BM_formatReal_software_wide);
+BENCHMARK(BM_parseReal_software_gpa);
+BENCHMARK(BM_parseReal_software_wide);
+#endif
 BENCHMARK(BM_formatInteger_age);
 BENCHMARK(BM_printf_d_age);
 BENCHMARK(BM_formatInteger_wide);
@@ -340,13 +382,22 @@ int main(int argc, char** argv)
     checkParseReal(wides(), "1e-8 to 1e13 tokens");
     checkIntegers(ages(), "ages");
     checkIntegers(wideIntegers(), "1 to 10 digits");
-    return runWithRatios(argc, argv,
-                         {{"BM_formatReal_gpa", "BM_printf_2f_gpa"},
-                          {"BM_formatReal_wide", "BM_printf_2f_wide"},
-                          {"BM_parseReal_gpa", "BM_strtold_gpa"},
-                          {"BM_parseReal_wide", "BM_strtold_wide"},
-                          {"BM_formatInteger_age", "BM_printf_d_age"},
-                          {"BM_formatInteger_wide", "BM_printf_d_wide"},
-                          {"BM_parseInteger_age", "BM_strtol_age"},
-                          {"BM_parseInteger_wide", "BM_strtol_wide"}});
+    std::vector<BenchmarkPair> pairs = {{"BM_formatReal_gpa", "BM_printf_2f_gpa"},
+                                        {"BM_formatReal_wide", "BM_printf_2f_wide"},
+                                        {"BM_parseReal_gpa", "BM_strtold_gpa"},
+                                        {"BM_parseReal_wide", "BM_strtold_wide"},
+                                        {"BM_formatInteger_age", "BM_printf_d_age"},
+                                        {"BM_formatInteger_wide", "BM_printf_d_wide"},
+                                        {"BM_parseInteger_age", "BM_strtol_age"},
+                                        {"BM_parseInteger_wide", "BM_strtol_wide"}};
+#ifdef CONVERSION_BENCH_SOFTWARE_COPY
+    // The software arithmetic over the x87 unit.
+    checkSoftwareCopy(gpas(), "grade points");
+    checkSoftwareCopy(wides(), "1e-8 to 1e13");
+    pairs.insert(pairs.end(), {{"BM_formatReal_software_gpa", "BM_formatReal_gpa"},
+                               {"BM_formatReal_software_wide", "BM_formatReal_wide"},
+                               {"BM_parseReal_software_gpa", "BM_parseReal_gpa"},
+                               {"BM_parseReal_software_wide", "BM_parseReal_wide"}});
+#endif
+    return runWithRatios(argc, argv, pairs);
 }

@@ -18,7 +18,7 @@
 
 // The record step as the program driver runs it: its steps inlined into
 // the caller.
-#include "app/record_loop.cpp"
+#include "app/record_loop.h"
 #include "ratio_report.h"
 #include "textio/pending_io_error.h"
 #include "textio/stream_buffer.h"

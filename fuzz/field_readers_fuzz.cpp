@@ -26,6 +26,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/memory_files.h"
 #include "platform/posix/system_calls.h"
+#include "tests/support/long_double_bits.h"
 #include "textio/field_reader.h"
 #include "textio/pending_io_error.h"
 #include "textio/stream_buffer.h"
@@ -211,7 +212,7 @@ void readOneField(TextStream& stream, const std::uint8_t* data, std::size_t size
         REQUIRE(pendingIoError == (valid ? 0 : invalidNumberError));
         REQUIRE(value == (valid ? expected : 0));
     } else {
-        long double value = readRealField(stream);
+        long double value = longDoubleOf(readRealField(stream));
         bool endedAfterSeparators = m.tokenLength == 0 && m.tokenStart == size && !m.nothingAtAll;
         if (endedAfterSeparators) {
             REQUIRE(pendingIoError == 0);

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "platform/extended_real.h"
 #include "textio/real_format.h"
 
 namespace {
@@ -104,8 +105,6 @@ void checkFixedForm(const std::string& text, long double magnitude, bool negativ
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     if (size < 13) return 0;
-    long double x = 0.0L;
-    std::memcpy(&x, bytes, 10);
     std::int32_t decimals = bytes[10] % 21;
     std::int32_t width = static_cast<std::int32_t>((bytes[11] | bytes[12] << 8) % 306) - 5;
 
@@ -116,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     bool negative = (signAndExponent & 0x8000) != 0;
     std::uint16_t exponent = signAndExponent & 0x7FFF;
     bool integerBit = (significand >> 63) != 0;
+    ExtendedReal x = ExtendedReal::fromBits({signAndExponent, significand});
 
     clearFloatingPointFlags();
     ShortText<255> natural = formatReal(x, decimals, 0);

@@ -42,4 +42,6 @@ using ExtendedReal = SoftwareExtendedReal;
 #else
 #include "platform/x86_64/x87_extended_real.h"
 using ExtendedReal = X87ExtendedReal;
+// Only for the tests that watch the x87 unit's own flags and control word.
+#define STUDENT_RECORDS_X87_EXTENDED 1
 #endif

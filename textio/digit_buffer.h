@@ -1,6 +1,6 @@
 #pragma once
 // The decimal digits of a real being formatted, as both ways of producing them
-// (the x87 steps and the exact integer steps) write them.
+// (the extended-precision steps and the exact integer steps) write them.
 
 #include <cstdint>
 

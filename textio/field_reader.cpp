@@ -80,14 +80,14 @@ std::int32_t readIntegerField(TextStream& stream)
     return parsed.value;
 }
 
-long double readRealField(TextStream& stream)
+ExtendedReal readRealField(TextStream& stream)
 {
-    if (!beginRead(stream)) return 0.0L;
+    if (!beginRead(stream)) return ExtendedReal();
 
     FieldToken token;
     token.length = 0;
     if (skipBlanks(stream)) {
-        if (dataHasEnded(stream)) return 0.0L;
+        if (dataHasEnded(stream)) return ExtendedReal();
         collectToken(stream, token);
     }
 
@@ -96,7 +96,7 @@ long double readRealField(TextStream& stream)
     RealParse parsed = parseReal(token.view());
     if (parsed.errorPosition != 0) {
         pendingIoError = invalidNumberError;
-        return 0.0L;
+        return ExtendedReal();
     }
     return parsed.value;
 }

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/extended_real.h"
 #include "textio/text_stream.h"
 
 std::int32_t readIntegerField(TextStream& stream);
-long double readRealField(TextStream& stream);
+ExtendedReal readRealField(TextStream& stream);

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/extended_real.h"
 #include "textio/text_stream.h"
 
 void writeInteger(TextStream& stream, std::int32_t value, std::int32_t width);
-void writeReal(TextStream& stream, long double value, std::int32_t decimals, std::int32_t width);
+void writeReal(TextStream& stream, const ExtendedReal& value, std::int32_t decimals, std::int32_t width);

@@ -1,8 +1,9 @@
 #include "textio/real_format.h"
 
+#include "platform/extended_bits.h"
+#include "platform/extended_real.h"
 #include "textio/digit_buffer.h"
 #include "textio/extended_fields.h"
-#include "textio/extended_rounding.h"
 #include "textio/format_constants.h"
 #include "textio/small_real_digits.h"
 
@@ -14,7 +15,10 @@ constexpr int quotientStoreSize = 18;
 
 constexpr FormatLimits limits = formatLimits();
 constexpr HalfUnits fractionHalfUnits = halfUnits();
-constexpr long double twoToThe63 = 0x1p63L;
+constexpr ExtendedReal one = ExtendedReal::fromInteger(1);
+constexpr ExtendedReal nine = ExtendedReal::fromInteger(9);
+constexpr ExtendedReal ten = ExtendedReal::fromInteger(10);
+constexpr ExtendedReal twoToThe63 = ExtendedReal::fromBits({extendedExponentBias + 63, extendedIntegerBit});
 
 // The state of one conversion: the digits so far, the digits still allowed
 // (p) and the decimal exponent. The value still to be turned into digits is
@@ -69,41 +73,41 @@ bool formatNonFinite(const ExtendedFields& fields, ShortText<255>& text)
 //   cutSmall(x).integer is trunc(x) as an integer, the digit that the literal
 //   step appends, and cutSmall(q).value is trunc(q) for q > 0.
 // - The subtrahend after q0 is never read, so it is not computed.
-void produceIntegerDigits(Conversion& c, long double v)
+void produceIntegerDigits(Conversion& c, ExtendedReal v)
 {
-    long double quotients[quotientStoreSize];
+    ExtendedReal quotients[quotientStoreSize];
     quotients[0] = v;
     int count = 1;
-    if (v > 9.0L) {
-        for (long double q = v / 10.0L; q > limits.belowOne; q = q / 10.0L) {
+    if (v > nine) {
+        for (ExtendedReal q = v / ten; q > limits.belowOne; q = q / ten) {
             quotients[count % quotientStoreSize] = q;
             count++;
         }
     }
     c.exponent = count - 1;
 
-    long double subtrahend = 0.0L;
+    ExtendedReal subtrahend;
     int k = count - 1;
     for (; k >= 0 && c.remaining > 0; k--) {
-        long double q = quotients[k % quotientStoreSize];
+        ExtendedReal q = quotients[k % quotientStoreSize];
         appendDigit(c.buffer, static_cast<int>(cutSmall(q - subtrahend).integer));
         c.remaining--;
-        if (k > 0) subtrahend = 10.0L * cutSmall(q).value;
+        if (k > 0) subtrahend = ten * cutSmall(q).value;
     }
     if (k < 0) return;
 
     // Out of digits with quotients left: the next digit rounds the last one.
     c.remaining = -1;
-    long double next = truncExtended(quotients[k % quotientStoreSize] - subtrahend);
+    ExtendedReal next = truncExtended(quotients[k % quotientStoreSize] - subtrahend);
     if (next > limits.belowFive) incrementDigit(c.buffer, c.buffer.count - 1);
 }
 
 // Scales a value below one up to 0.1 or more; each leading zero of the
 // fraction uses up one of the decimals.
-long double skipLeadingZeros(Conversion& c, long double v)
+ExtendedReal skipLeadingZeros(Conversion& c, ExtendedReal v)
 {
     while (v < limits.belowTenth) {
-        v = 10.0L * v;
+        v = ten * v;
         c.exponent--;
         c.remaining--;
     }
@@ -120,37 +124,37 @@ long double skipLeadingZeros(Conversion& c, long double v)
 // not v > round(1 - t): for v below 1 frac(v) is v itself. So the integer
 // part of the last product, cut once, gives both the digit and the next
 // frac(v) = v - trunc(v), exact like every such subtraction.
-void produceFractionDigits(Conversion& c, long double v)
+void produceFractionDigits(Conversion& c, ExtendedReal v)
 {
-    long double half = fractionHalfUnits.ofDecimals[c.remaining];
+    ExtendedReal half = fractionHalfUnits.ofDecimals[c.remaining];
     if (v >= half) v = v + half;
-    if (v >= 1.0L) {
+    if (v >= one) {
         incrementDigit(c.buffer, c.buffer.count - 1);
-        v = v - 1.0L;
+        v = v - one;
     }
-    long double integerPart = 0.0L;
+    ExtendedReal integerPart;
     for (int i = 0; i < c.remaining; i++) {
-        v = 10.0L * (v - integerPart);
-        SmallIntegerPart cut = cutSmall(v);
+        v = ten * (v - integerPart);
+        ExtendedIntegerPart<ExtendedReal> cut = cutSmall(v);
         integerPart = cut.value;
         appendDigit(c.buffer, static_cast<int>(cut.integer));
     }
 }
 
 // frac(v) for v >= 0; below 2^63 the cut of the truncating store serves.
-long double fractionOf(long double v)
+ExtendedReal fractionOf(ExtendedReal v)
 {
     return v < twoToThe63 ? v - cutSmall(v).value : fracExtended(v);
 }
 
-void convertMagnitude(Conversion& c, long double v, int decimals)
+void convertMagnitude(Conversion& c, ExtendedReal v, int decimals)
 {
     if (v > limits.belowOne) {
         produceIntegerDigits(c, v);
         v = fractionOf(v);
     }
     if (c.remaining > decimals) c.remaining = decimals;
-    if (c.buffer.count == 1 && v != 0.0L) v = skipLeadingZeros(c, v);
+    if (c.buffer.count == 1 && v != ExtendedReal()) v = skipLeadingZeros(c, v);
     if (c.remaining >= 0) produceFractionDigits(c, v);
 }
 
@@ -218,7 +222,7 @@ void padToWidth(ShortText<255>& text, std::int32_t width)
 
 }  // namespace
 
-ShortText<255> formatReal(const long double& x, std::int32_t decimals, std::int32_t width)
+ShortText<255> formatReal(const ExtendedReal& x, std::int32_t decimals, std::int32_t width)
 {
     ShortText<255> text;
     text.length = 0;
@@ -238,7 +242,7 @@ ShortText<255> formatReal(const long double& x, std::int32_t decimals, std::int3
     c.remaining = realSignificantDigits;
     c.exponent = 0;
     // Small magnitudes, such as every grade point, take the integer steps;
-    // the others the x87 steps. Both give the same digits (see
+    // the others the extended-precision steps. Both give the same digits (see
     // small_real_digits.h).
     SmallConversion small = convertSmallMagnitude(fields.magnitude, decimals, c.buffer);
     if (small.done)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "platform/extended_real.h"
 #include "textio/digit_buffer.h"
 #include "textio/short_text.h"
 
@@ -19,6 +20,6 @@ constexpr int exponentMinimumDigits = 3;
 constexpr int realTextCapacity = 255;      // a wider width is taken as 255
 
 // decimals below 0 are taken as 0. The value is taken by reference, so that a
-// caller's long double is read where it stands, never copied in 8-byte halves
+// caller's value is read where it stands, never copied in 8-byte halves
 // (which would wait for the store of its 10 bytes to finish).
-ShortText<255> formatReal(const long double& x, std::int32_t decimals, std::int32_t width);
+ShortText<255> formatReal(const ExtendedReal& x, std::int32_t decimals, std::int32_t width);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/extended_real.h"
 #include "textio/token_sign.h"
 
 namespace {
@@ -16,12 +17,14 @@ constexpr std::int32_t exponentCeiling = 100000;
 
 bool isDigit(std::uint8_t byte) { return byte >= '0' && byte <= '9'; }
 
-long double digitOf(std::uint8_t byte) { return static_cast<long double>(byte - '0'); }
+constexpr ExtendedReal ten = ExtendedReal::fromInteger(10);
+
+ExtendedReal digitOf(std::uint8_t byte) { return ExtendedReal::fromInteger(byte - '0'); }
 
 // M = round(round(10 x M) + digit): two roundings, in this order.
-long double appendDigit(long double mantissa, std::uint8_t byte)
+ExtendedReal appendDigit(ExtendedReal mantissa, std::uint8_t byte)
 {
-    long double scaled = 10.0L * mantissa;
+    ExtendedReal scaled = ten * mantissa;
     return scaled + digitOf(byte);
 }
 
@@ -35,19 +38,24 @@ std::int32_t takeExponentDigits(ByteView token, int& i)
     return exponent;
 }
 
-long double powerOfTen(std::int32_t count)
+// The scaling steps, where a power of ten beyond the range overflows, run in
+// parseReal's own frame whichever arithmetic is built, so that the stop's
+// report has the same caller lines on every build.
+#define SCALING_STEP [[gnu::always_inline]] inline
+
+SCALING_STEP ExtendedReal powerOfTen(std::int32_t count)
 {
-    long double power = 1.0L;
-    for (std::int32_t k = 0; k < count; k++) power = 10.0L * power;
+    ExtendedReal power = ExtendedReal::fromInteger(1);
+    for (std::int32_t k = 0; k < count; k++) power = ten * power;
     return power;
 }
 
-long double applyPower(long double mantissa, long double power, bool negativeExponent)
+SCALING_STEP ExtendedReal applyPower(ExtendedReal mantissa, ExtendedReal power, bool negativeExponent)
 {
     return negativeExponent ? mantissa / power : mantissa * power;
 }
 
-long double scale(long double mantissa, std::int32_t exponent, bool negativeExponent)
+SCALING_STEP ExtendedReal scale(ExtendedReal mantissa, std::int32_t exponent, bool negativeExponent)
 {
     if (exponent > scalingStep) {
         mantissa = applyPower(mantissa, powerOfTen(scalingStep), negativeExponent);
@@ -56,7 +64,7 @@ long double scale(long double mantissa, std::int32_t exponent, bool negativeExpo
     return applyPower(mantissa, powerOfTen(exponent), negativeExponent);
 }
 
-RealParse failedAt(int i) { return {0.0L, i + 1}; }
+RealParse failedAt(int i) { return {ExtendedReal(), i + 1}; }
 
 }  // namespace
 
@@ -65,7 +73,7 @@ RealParse parseReal(ByteView token)
     int i = 0;
     bool negative = takeLeadingSign(token, i);
 
-    long double mantissa = 0.0L;
+    ExtendedReal mantissa;
     bool sawDigit = false;
     for (; i < token.length && isDigit(token.bytes[i]); i++) {
         mantissa = appendDigit(mantissa, token.bytes[i]);
@@ -74,10 +82,10 @@ RealParse parseReal(ByteView token)
 
     if (i < token.length && token.bytes[i] == '.') {
         i++;
-        long double fractionScale = 1.0L;
+        ExtendedReal fractionScale = ExtendedReal::fromInteger(1);
         for (; i < token.length && isDigit(token.bytes[i]); i++) {
             mantissa = appendDigit(mantissa, token.bytes[i]);
-            fractionScale = 10.0L * fractionScale;
+            fractionScale = ten * fractionScale;
             sawDigit = true;
         }
         mantissa = mantissa / fractionScale;

@@ -4,10 +4,11 @@
 // extended-precision operation; a power of ten beyond the extended range
 // raises the processor's overflow exception while it is built.
 
+#include "platform/extended_real.h"
 #include "textio/short_text.h"
 
 struct RealParse {
-    long double value;  // 0 whenever errorPosition is not 0
+    ExtendedReal value;  // 0 whenever errorPosition is not 0
     int errorPosition;  // 0 for a valid token, else the 1-based index where it failed
 };
 

@@ -1,5 +1,7 @@
 #include "textio/small_real_digits.h"
 
+#include "platform/extended_bits.h"
+#include "platform/extended_real.h"
 #include "textio/format_constants.h"
 
 namespace {
@@ -10,14 +12,19 @@ constexpr int fractionBits = 124;
 constexpr Fixed one = static_cast<Fixed>(1) << fractionBits;
 constexpr Fixed fractionMask = one - 1;
 
-// x x 2^124 is exact (a power of two) and an integer for every constant
-// below, whose lowest significand bit is 2^-118 or above.
-constexpr Fixed fixedOf(long double x) { return static_cast<Fixed>(x * 0x1p124L); }
+// x x 2^124, from the fields of a positive normal x: an integer for every
+// constant below, whose lowest significand bit is 2^-118 or above.
+constexpr Fixed fixedOf(ExtendedReal x)
+{
+    ExtendedBits bits = x.bits();
+    int shift = bits.signAndExponent - extendedExponentBias - 63 + fractionBits;
+    return static_cast<Fixed>(bits.significand) << shift;
+}
 
 constexpr FormatLimits limits = formatLimits();
 constexpr Fixed fixedBelowOne = fixedOf(limits.belowOne);
 constexpr Fixed fixedBelowTenth = fixedOf(limits.belowTenth);
-constexpr Fixed fixedNine = fixedOf(9.0L);
+constexpr Fixed fixedNine = fixedOf(ExtendedReal::fromInteger(9));
 
 struct FixedHalfUnits {
     Fixed ofDecimals[realDecimalsLimit + 1];

@@ -1,6 +1,6 @@
 #pragma once
 // The digit steps of formatReal for small magnitudes, done in exact integer
-// arithmetic instead of on the x87 unit, with the same results bit for bit.
+// arithmetic instead of ExtendedReal steps, with the same results bit for bit.
 //
 // The magnitudes taken are 0 and those from round(0.1 - t) to 9: they have
 // at most one integer digit, need no scaling of leading zeros, and every
@@ -8,8 +8,8 @@
 // with half a unit, ten times a fraction) is a multiple of 2^-124 below 16.
 // Such a value is held exactly as an unsigned 128-bit count of 2^-124. The
 // sum with the half unit is computed exactly and then rounded to a 64-bit
-// significand, to nearest with ties to even, as the x87 unit does under the
-// program's control word; comparisons and cuts are exact in both. The
+// significand, to nearest with ties to even, as ExtendedReal does;
+// comparisons and cuts are exact in both. The
 // fraction digits are the exact decimal digits of that sum whenever the
 // roundings of the digit steps provably cannot change them (the bound is
 // argued in small_real_digits.cpp); otherwise each digit step is computed

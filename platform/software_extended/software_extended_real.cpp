@@ -14,13 +14,20 @@ ExceptionCode codeOfUnmasked(ExtendedFlags flags)
 }
 
 // Inlined into each operation below, so that the faulting level is the
-// operation's caller: the routine that used the operator.
+// operation's caller: the routine that used the operator. Its error address
+// is taken inside the call of the operation (one byte before the return
+// address), as the x87 unit's is the instruction that traps: the return
+// address may already belong to the next line of the source.
 template <typename Operation>
 [[gnu::always_inline]] inline auto raisingUnmasked(Operation operation)
 {
     ExtendedFlags flags = 0;
     auto result = operation(flags);
-    if ((flags & unmaskedExtendedFlags) != 0) raiseFloatingPointTrap(codeOfUnmasked(flags), callerOfCaller());
+    if ((flags & unmaskedExtendedFlags) != 0) {
+        CallFrame level = callerOfCaller();
+        level.instructionAddress -= 1;
+        raiseFloatingPointTrap(codeOfUnmasked(flags), level);
+    }
     return result;
 }
 

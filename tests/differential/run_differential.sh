@@ -47,12 +47,16 @@ systemOf() {
   esac
 }
 
+# A Linux program built for aarch64 (ELF machine 0xB7) runs under QEMU user
+# mode on any other processor.
+needsQemu() { [ "$(uname -m)" != aarch64 ] && [ "$(od -An -tx1 -j18 -N1 "$1" | tr -d ' ')" = b7 ]; }
+
 # runProgram PROGRAM: runs it in the current folder, standard input and output
 # as given.
 runProgram() {
   case $(systemOf "$1") in
     Windows) WINEPREFIX=${WINEPREFIX:-$(dirname "$1")/wine-prefix} "$source/cmake/wine-run.sh" "$1" ;;
-    *) "$1" ;;
+    *) if needsQemu "$1"; then qemu-aarch64-static "$1"; else "$1"; fi ;;
   esac
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/extended_real.h"
 #include "support/command_run.h"
 #include "support/input_file_test.h"
 
@@ -55,7 +56,7 @@ std::ostream& operator<<(std::ostream& out, const Place& p)
     return out << p.file << " at \"" << p.text << "\" + " << p.offset;
 }
 
-// The place's line as addr2line writes it, "/app/record_loop.cpp:58"; empty when
+// The place's line as addr2line writes it, "/app/record_loop.h:58"; empty when
 // the text is not found once.
 std::string placeSuffix(const Place& place)
 {
@@ -161,18 +162,26 @@ TEST_P(NamedStop, TheErrorAddressAndTheCallerAreNamedAtTheirLines)
 // address is that check's return point, which the script names by the check
 // (the line after the read, in the step that reads the field) and then by the
 // line of the record loop that reads the field. A GPA too large for a double
-// overflows in its store and is reported at the wait right after it, the
-// faulting instruction, inlined into the same line.
-const Place gpaRead{"app/record_loop.cpp", "recordJustRead.gpa = storeAsDouble(readCheckedReal(inputFile));"};
-const Place ageRead{"app/record_loop.cpp", "std::int32_t age = readCheckedInteger(inputFile);"};
-const Place realFieldRead{"app/record_loop.cpp", "long double value = readRealField(inputFile);"};
-const Place integerFieldRead{"app/record_loop.cpp", "std::int32_t value = readIntegerField(inputFile);"};
+// overflows in its store and is reported where the arithmetic traps (below),
+// inlined into the same line.
+const Place gpaRead{"app/record_loop.h", "recordJustRead.gpa = storeAsDouble(readCheckedReal(inputFile));"};
+const Place ageRead{"app/record_loop.h", "std::int32_t age = readCheckedInteger(inputFile);"};
+const Place realFieldRead{"app/record_loop.h", "ExtendedReal value = readRealField(inputFile);"};
+const Place integerFieldRead{"app/record_loop.h", "std::int32_t value = readIntegerField(inputFile);"};
+
+// The store of the GPA as a double: where the x87 unit traps, the wait after
+// the store; in software, the return from the conversion that raised.
+#ifdef STUDENT_RECORDS_X87_EXTENDED
+const Place doubleStore{"platform/x86_64/x87_extended_real.h", "asm volatile(\"fwait\""};
+#else
+const Place doubleStore{"platform/software_extended/software_extended_real.h",
+                        "return softwareExtendedRunTime::toDouble(bits_);"};
+#endif
 
 const StopCase stopCases[] = {
     {"malformed GPA", "smith\n20 3,5\n", 106, {realFieldRead.file, realFieldRead.text, 1}, gpaRead},
     {"malformed age", "smith\nabc 3.5\n", 106, {integerFieldRead.file, integerFieldRead.text, 1}, ageRead},
-    {"GPA beyond the double range", "smith\n20 3.5\njones\n21 1e400\n", 205, {"app/record_loop.cpp", "asm volatile(\"fwait\""},
-     gpaRead},
+    {"GPA beyond the double range", "smith\n20 3.5\njones\n21 1e400\n", 205, doubleStore, gpaRead},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, NamedStop, testing::ValuesIn(stopCases));
@@ -293,7 +302,7 @@ TEST_F(AddressScript, MinusENamesTheProgram)
     CommandResult copy = runScript(run.standardOutput, script, {"-e", STUDENT_RECORDS_PROGRAM});
     CommandResult built = runScript(run.standardOutput);
     EXPECT_EQ(copy.exitCode, 0) << copy.standardError;
-    EXPECT_NE(copy.standardOutput.find("record_loop.cpp:"), std::string::npos) << copy.standardOutput;
+    EXPECT_NE(copy.standardOutput.find("record_loop.h:"), std::string::npos) << copy.standardOutput;
     EXPECT_EQ(copy.standardOutput, built.standardOutput);
 }
 

@@ -59,7 +59,7 @@ TEST(Install, IntoAFreshPrefixGivesARunningProgramItsAddressScriptAndItsManualPa
     writeFile(work.file("console.txt"), run.standardOutput);
     CommandResult named = runCommand({script}, work.file("console.txt"));
     EXPECT_EQ(named.exitCode, 0) << named.standardError;
-    EXPECT_NE(named.standardOutput.find("/app/record_loop.cpp:"), std::string::npos) << named.standardOutput;
+    EXPECT_NE(named.standardOutput.find("/app/record_loop.h:"), std::string::npos) << named.standardOutput;
 }
 
 // The run above proves something only if the runner starts the program it is

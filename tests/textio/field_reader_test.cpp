@@ -14,7 +14,7 @@
 #include "platform/handle_info.h"
 #include "support/stream_fixture.h"
 #include "support/test_handles.h"
-#include "support/x87_state.h"
+#include "support/extended_values.h"
 #include "textio/pending_io_error.h"
 #include "textio/stream_buffer.h"
 #include "textio/text_stream.h"
@@ -79,7 +79,7 @@ TEST_P(FieldReaderEndOfData, IntegerFieldReadsZero)
 TEST_P(FieldReaderEndOfData, RealFieldReadsPositiveZero)
 {
     TextStream& s = streamOver(GetParam().bytes);
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(0.0L));
+    EXPECT_EQ(readRealField(s).bits(), ExtendedReal().bits());
     EXPECT_EQ(pendingIoError, GetParam().realCode);
 }
 
@@ -96,7 +96,7 @@ TEST_F(FieldReaderTest, ByteTwentySixStaysUnreadAtTheEnd)
     TextStream& s = streamOver("  \x1a" "7");
     EXPECT_EQ(readIntegerField(s), 0);
     EXPECT_EQ(nextUnreadByte(), 26);
-    EXPECT_EQ(readRealField(s), 0.0L);
+    EXPECT_EQ(readRealField(s), ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), 26);
 }
@@ -115,7 +115,7 @@ TEST_F(FieldReaderTest, ControlBytesSeparateFields)
     EXPECT_EQ(readIntegerField(s), 12);
     EXPECT_EQ(nextUnreadByte(), 0x0b);
     // Byte 127 is above 32: it belongs to the field and makes it malformed.
-    EXPECT_EQ(readRealField(s), 0.0L);
+    EXPECT_EQ(readRealField(s), ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), ' ');
 }
@@ -127,9 +127,9 @@ TEST_F(FieldReaderTest, ConsecutiveFieldsAcrossLines)
     EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 19);
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(3.75L));
+    EXPECT_EQ(readRealField(s).bits(), extendedDouble(3.75).bits());
     EXPECT_EQ(readIntegerField(s), 31);
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(-25.0L));
+    EXPECT_EQ(readRealField(s).bits(), extendedInteger(-25).bits());
     EXPECT_EQ(pendingIoError, 0);
     EXPECT_EQ(nextUnreadByte(), '\n');
 }
@@ -144,9 +144,9 @@ TEST_F(FieldReaderTest, LongRunKeepsItsFirst255BytesAndLeavesTheRest)
     EXPECT_EQ(nextUnreadByte(), '7');
 
     pendingIoError = 0;
-    long double rest = readRealField(s);
+    ExtendedReal rest = readRealField(s);
     EXPECT_EQ(pendingIoError, 0);
-    EXPECT_NEAR(static_cast<double>(rest / 7e44L), 1.0, 1e-15);
+    EXPECT_NEAR(rest.toDouble() / 7e44, 1.0, 1e-15);
     EXPECT_EQ(nextUnreadByte(), '\r');
 }
 
@@ -165,7 +165,7 @@ TEST_F(FieldReaderTest, FieldSplitAcrossTheBufferBoundary)
     TextStream& s = streamOver(std::string(250, ' ') + "123456789 " + std::string(249, '\n') + "1.2e-1\r\n");
     EXPECT_EQ(readIntegerField(s), 123456789);
     EXPECT_EQ(nextUnreadByte(), ' ');
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf((12.0L / 10.0L) / 10.0L));
+    EXPECT_EQ(readRealField(s).bits(), (nearestQuotient(12, 10) / extendedInteger(10)).bits());
     EXPECT_EQ(nextUnreadByte(), '\r');
     EXPECT_EQ(pendingIoError, 0);
 }
@@ -182,7 +182,7 @@ TEST_F(FieldReaderTest, FieldEndingExactlyAtTheBufferEnd)
 TEST_F(FieldReaderTest, RealDirectlyFollowedByByte26)
 {
     TextStream& s = streamOver("2.5\x1a" "9");
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(2.5L));
+    EXPECT_EQ(readRealField(s).bits(), extendedDouble(2.5).bits());
     EXPECT_EQ(pendingIoError, 0);
     EXPECT_EQ(nextUnreadByte(), 26);
 }
@@ -190,14 +190,14 @@ TEST_F(FieldReaderTest, RealDirectlyFollowedByByte26)
 TEST_F(FieldReaderTest, NegativeZeroKeepsItsSign)
 {
     TextStream& s = streamOver("-0.0 ");
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(-0.0L));
+    EXPECT_EQ(readRealField(s).bits(), (-ExtendedReal()).bits());
     EXPECT_EQ(pendingIoError, 0);
 }
 
 TEST_F(FieldReaderTest, MalformedFieldIsConsumed)
 {
     TextStream& s = streamOver("3.5" "\xa0" " 12.5 8");
-    EXPECT_EQ(readRealField(s), 0.0L);
+    EXPECT_EQ(readRealField(s), ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 0);  // 12.5 is no integer
@@ -211,12 +211,12 @@ TEST_F(FieldReaderTest, PendingCodeReadsNothing)
     TextStream& s = streamOver("42 2.5");
     pendingIoError = 2;
     EXPECT_EQ(readIntegerField(s), 0);
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(0.0L));
+    EXPECT_EQ(readRealField(s).bits(), ExtendedReal().bits());
     EXPECT_EQ(pendingIoError, 2);
 
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 42);
-    EXPECT_EQ(readRealField(s), 2.5L);
+    EXPECT_EQ(readRealField(s), extendedDouble(2.5));
 }
 
 struct ClosedStateCase {
@@ -240,7 +240,7 @@ TEST_P(FieldReaderNotReading, RealFieldStoresTheStreamCode)
 {
     TextStream& s = streamOver("4.5 ");
     s.state = GetParam().state;
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(0.0L));
+    EXPECT_EQ(readRealField(s).bits(), ExtendedReal().bits());
     EXPECT_EQ(pendingIoError, GetParam().code);
 }
 
@@ -270,7 +270,7 @@ TEST_F(FieldReaderFailedRefill, IntegerFieldKeepsTheRefillCode)
 
 TEST_F(FieldReaderFailedRefill, RealFieldStores106OverIt)
 {
-    EXPECT_EQ(readRealField(stream), 0.0L);
+    EXPECT_EQ(readRealField(stream), ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
 }
 
@@ -292,11 +292,11 @@ TEST_F(FieldReaderOnPipe, FieldsThenTheEndOfTheData)
 {
     TextStream& s = pipeStream("  21 -4.25\n");
     EXPECT_EQ(readIntegerField(s), 21);
-    EXPECT_EQ(bitsOf(readRealField(s)), bitsOf(-4.25L));
+    EXPECT_EQ(readRealField(s).bits(), extendedDouble(-4.25).bits());
     EXPECT_EQ(pendingIoError, 0);
-    EXPECT_EQ(readRealField(s), 0.0L);  // a line end stood before the end
+    EXPECT_EQ(readRealField(s), ExtendedReal());  // a line end stood before the end
     EXPECT_EQ(pendingIoError, 0);
-    EXPECT_EQ(readRealField(s), 0.0L);  // now nothing at all is left
+    EXPECT_EQ(readRealField(s), ExtendedReal());  // now nothing at all is left
     EXPECT_EQ(pendingIoError, invalidNumberError);
 }
 

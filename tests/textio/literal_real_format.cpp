@@ -1,285 +1,190 @@
 #include "literal_real_format.h"
 
-#include <cstring>
+#include <cstdint>
+#include <string>
 
-#include "support/short_text_string.h"
-#include "textio/digit_buffer.h"
-#include "textio/extended_rounding.h"
-#include "textio/real_format.h"
+#include "platform/extended_bits.h"
+
+// Written from the rules of the format alone, shares no code with the
+// formatter: its own digit string, its own layout, its own constants.
 
 namespace {
 
-struct FormatLimits {
-    long double belowOne;
-    long double belowTenth;
-    long double belowFive;
+// A value the compiler cannot see through, so that every operation on it is
+// done at run time.
+ExtendedReal atRunTime(ExtendedBits bits)
+{
+    volatile std::uint16_t signAndExponent = bits.signAndExponent;
+    volatile std::uint64_t significand = bits.significand;
+    return ExtendedReal::fromBits({signAndExponent, significand});
+}
+
+ExtendedReal integer(std::int64_t value) { return atRunTime(ExtendedReal::fromInteger(value).bits()); }
+
+struct Constants {
+    ExtendedReal belowOne;    // round(1 - t)
+    ExtendedReal belowTenth;  // round(0.1 - t)
+    ExtendedReal belowFive;   // round(5 - t)
 };
 
-// The tolerance from its 80-bit pattern, the limits by the processor at run
-// time (volatile operands: nothing is worked out by the compiler).
-FormatLimits runTimeLimits()
+Constants constants()
 {
-    const std::uint64_t significand = 0x901D7CF73AB0ACCAull;
-    const std::uint16_t biasedExponent = 16383 - 50;
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &biasedExponent, sizeof biasedExponent);
-    volatile long double t;
-    long double pattern;
-    std::memcpy(&pattern, bytes, sizeof pattern);
-    t = pattern;
-    volatile long double one = 1.0L, tenth = 0.1L, five = 5.0L;
-    return {one - t, tenth - t, five - t};
+    ExtendedReal t = atRunTime({16383 - 50, 0x901D7CF73AB0ACCAull});  // 0x901D7CF73AB0ACCA x 2^-113
+    ExtendedReal tenth = integer(1) / integer(10);                      // the value nearest to 0.1
+    return {integer(1) - t, tenth - t, integer(5) - t};
 }
 
-long double literalTrunc(long double v) { return truncBySwitchingControlWord(v); }
+// trunc(v) as an integer, for the small values that digits are.
+int digitOf(const ExtendedReal& v) { return static_cast<int>(truncExtended(v).toDouble()); }
 
-long double literalFrac(long double v) { return v - literalTrunc(v); }
+// The digit string: the guard digit, then the digits produced.
+struct Buffer {
+    std::string digits = "0";
 
-void literalIncrementDigit(DigitBuffer& buffer, int index);
-
-// Only the 17 highest quotients of a value are ever read; the store keeps
-// the last ones computed, quotient k at slot k mod quotientStoreSize.
-constexpr int quotientStoreSize = 18;
-
-// The state of one conversion: the digits so far, the value still to be
-// turned into digits, the digits still allowed (p) and the decimal exponent.
-struct Conversion {
-    DigitBuffer buffer;
-    long double value;
-    int remaining;
-    int exponent;
-};
-
-void appendText(ShortText<255>& text, std::uint8_t byte)
-{
-    if (text.length < realTextCapacity) text.bytes[text.length++] = byte;
-}
-
-void appendText(ShortText<255>& text, const char* bytes)
-{
-    while (*bytes != '\0') appendText(text, static_cast<std::uint8_t>(*bytes++));
-}
-
-// Appends trunc(digitValue); a digit of 10 carries into the digit before it.
-void appendDigit(DigitBuffer& buffer, long double digitValue)
-{
-    int digit = static_cast<int>(literalTrunc(digitValue));
-    if (digit >= 10) {
-        digit -= 10;
-        literalIncrementDigit(buffer, buffer.count - 1);
-    }
-    if (buffer.count < 1 + realSignificantDigits)
-        buffer.digits[buffer.count++] = static_cast<std::uint8_t>('0' + digit);
-}
-
-// Patterns that are no number are set apart before any arithmetic: an
-// exponent of all ones (infinities and NaNs, with or without the integer
-// bit), and the unnormals.
-bool formatNonFinite(long double x, ShortText<255>& text)
-{
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
-
-    std::uint16_t exponent = signAndExponent & 0x7FFF;
-    bool integerBit = (significand >> 63) != 0;
-    if (exponent != 0 && exponent != 0x7FFF && !integerBit) {
-        // An unnormal: the processor refuses it as an operand (an invalid
-        // operation), so it is written as what it would make of it, a NaN.
-        appendText(text, "Nan");
-        return true;
-    }
-    if (exponent != 0x7FFF) return false;
-    if ((significand & 0x7FFFFFFFFFFFFFFFull) != 0)
-        appendText(text, "Nan");
-    else
-        appendText(text, (signAndExponent & 0x8000) != 0 ? "-Inf" : "+Inf");
-    return true;
-}
-
-bool signBit(long double x)
-{
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    return (bytes[9] & 0x80) != 0;
-}
-
-// Integer digits of a value above round(1 - t), from its quotients by 10.
-void produceIntegerDigits(Conversion& c, const FormatLimits& limits)
-{
-    long double quotients[quotientStoreSize];
-    int count = 0;
-    for (long double q = c.value; q > limits.belowOne; q = q / 10.0L) {
-        quotients[count % quotientStoreSize] = q;
-        count++;
-    }
-    c.exponent = count - 1;
-
-    long double subtrahend = 0.0L;
-    int k = count - 1;
-    for (; k >= 0 && c.remaining > 0; k--) {
-        long double q = quotients[k % quotientStoreSize];
-        appendDigit(c.buffer, q - subtrahend);
-        c.remaining--;
-        subtrahend = 10.0L * literalTrunc(q);
-    }
-    if (k < 0) return;
-
-    // Out of digits with quotients left: the next digit rounds the last one.
-    c.remaining = -1;
-    long double next = literalTrunc(quotients[k % quotientStoreSize] - subtrahend);
-    if (next > limits.belowFive) literalIncrementDigit(c.buffer, c.buffer.count - 1);
-}
-
-// Scales a value below one up to 0.1 or more; each leading zero of the
-// fraction uses up one of the decimals.
-void skipLeadingZeros(Conversion& c, const FormatLimits& limits)
-{
-    while (c.value < limits.belowTenth) {
-        c.value = 10.0L * c.value;
-        c.exponent--;
-        c.remaining--;
-    }
-    c.exponent--;
-}
-
-// Adds half a unit of the last decimal, then produces the fraction digits.
-void produceFractionDigits(Conversion& c, const FormatLimits& limits)
-{
-    long double power = 1.0L;
-    for (int i = 0; i < c.remaining; i++) power = 10.0L * power;
-    long double half = 0.5L / power;
-
-    if (c.value >= half) c.value = c.value + half;
-    if (literalTrunc(c.value) == 1.0L) {
-        literalIncrementDigit(c.buffer, c.buffer.count - 1);
-        c.value = literalFrac(c.value);
-    }
-    for (int i = 0; i < c.remaining; i++) {
-        if (c.value > limits.belowOne)
-            c.value = 10.0L * literalFrac(c.value);
-        else
-            c.value = 10.0L * c.value;
-        appendDigit(c.buffer, c.value);
-    }
-}
-
-void convertMagnitude(Conversion& c, int decimals)
-{
-    const FormatLimits limits = runTimeLimits();
-    if (c.value > limits.belowOne) {
-        produceIntegerDigits(c, limits);
-        c.value = literalFrac(c.value);
-    }
-    if (c.remaining > decimals) c.remaining = decimals;
-    if (c.buffer.count == 1 && c.value != 0.0L) skipLeadingZeros(c, limits);
-    if (c.remaining >= 0) produceFractionDigits(c, limits);
-}
-
-// The produced digits without the guard digit, or with it when a carry
-// reached it.
-struct Digits {
-    const std::uint8_t* bytes;
-    int count;
-
-    std::uint8_t at(int index) const
+    // The digit at the index goes up by one; a 9 becomes 0 and carries left.
+    void increment(std::size_t index)
     {
-        return (index >= 0 && index < count) ? bytes[index] : static_cast<std::uint8_t>('0');
+        for (std::size_t i = index + 1; i-- > 0;) {
+            if (digits[i] != '9') {
+                digits[i]++;
+                return;
+            }
+            digits[i] = '0';
+        }
+    }
+
+    void incrementLast() { increment(digits.size() - 1); }
+
+    // A digit of 10 or more is reduced by 10 and carries into the one before.
+    void append(int digit)
+    {
+        if (digit >= 10) {
+            digit -= 10;
+            incrementLast();
+        }
+        digits += static_cast<char>('0' + digit);
     }
 };
 
-Digits finalDigits(Conversion& c)
+std::string nonNumberText(ExtendedBits bits)
 {
-    if (c.buffer.digits[0] == '0') return {c.buffer.digits + 1, c.buffer.count - 1};
-    c.exponent++;
-    return {c.buffer.digits, c.buffer.count};
+    bool negative = (bits.signAndExponent & 0x8000) != 0;
+    std::uint64_t belowIntegerBit = bits.significand & 0x7FFFFFFFFFFFFFFFull;
+    if (belowIntegerBit != 0) return "Nan";
+    return negative ? "-Inf" : "+Inf";
 }
 
-void layoutExponentForm(ShortText<255>& text, bool negative, Digits d, int exponent)
+// A pattern with an exponent neither zero nor all ones and no integer bit
+// (an unnormal) is no operand for the arithmetic: it is written as "Nan".
+bool isUnnormal(ExtendedBits bits)
 {
-    appendText(text, negative ? '-' : ' ');
-    appendText(text, d.at(0));
-    appendText(text, '.');
-    for (int i = 1; i < d.count; i++) appendText(text, d.at(i));
-    appendText(text, 'E');
-    appendText(text, exponent < 0 ? '-' : '+');
-
-    int magnitude = exponent < 0 ? -exponent : exponent;
-    std::uint8_t reversed[10];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<std::uint8_t>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0 || count < exponentMinimumDigits);
-    while (count > 0) appendText(text, reversed[--count]);
+    int exponent = bits.signAndExponent & 0x7FFF;
+    return exponent != 0 && exponent != 0x7FFF && (bits.significand >> 63) == 0;
 }
 
-// Digit i of the text counts from the first digit of d, at the decimal
-// position of the exponent; positions outside d are "0".
-void layoutFixedForm(ShortText<255>& text, bool negative, Digits d, int exponent, int decimals)
+std::string exponentForm(bool negative, const std::string& d, int e)
 {
-    if (negative) appendText(text, '-');
-    if (exponent < 0)
-        appendText(text, '0');
-    else
-        for (int i = 0; i <= exponent; i++) appendText(text, d.at(i));
-    if (decimals <= 0) return;
-    appendText(text, '.');
-    for (int i = 0; i < decimals; i++) appendText(text, d.at(exponent + 1 + i));
+    std::string exponentDigits = std::to_string(e < 0 ? -e : e);
+    while (exponentDigits.size() < 3) exponentDigits.insert(0, "0");
+    return std::string(negative ? "-" : " ") + d.substr(0, 1) + "." + d.substr(1) + "E" + (e < 0 ? "-" : "+") +
+           exponentDigits;
 }
 
-void padToWidth(ShortText<255>& text, std::int32_t width)
+std::string fixedForm(bool negative, std::string d, int e, int f)
 {
-    if (width > realTextCapacity) width = realTextCapacity;
-    if (text.length >= width) return;
-    int blanks = width - text.length;
-    for (int i = text.length - 1; i >= 0; i--) text.bytes[i + blanks] = text.bytes[i];
-    for (int i = 0; i < blanks; i++) text.bytes[i] = ' ';
-    text.length = static_cast<std::uint8_t>(width);
-}
-
-void literalIncrementDigit(DigitBuffer& buffer, int index)
-{
-    for (int i = index; i >= 0; i--) {
-        if (buffer.digits[i] != '9') {
-            buffer.digits[i]++;
-            return;
-        }
-        buffer.digits[i] = '0';
+    std::string integerPart;
+    std::string fraction;
+    if (e >= 0) {
+        std::size_t needed = static_cast<std::size_t>(e + 1 + f);
+        if (d.size() < needed) d.append(needed - d.size(), '0');
+        integerPart = d.substr(0, static_cast<std::size_t>(e + 1));
+        fraction = d.substr(static_cast<std::size_t>(e + 1), static_cast<std::size_t>(f));
+    } else {
+        integerPart = "0";
+        fraction = std::string(static_cast<std::size_t>(-e - 1), '0') + d;
+        fraction.resize(static_cast<std::size_t>(f), '0');
     }
+    std::string text = negative ? "-" : "";
+    text += integerPart;
+    if (f > 0) text += "." + fraction;
+    return text;
 }
 
 }  // namespace
 
-std::string literalFormatReal(long double x, std::int32_t decimals, std::int32_t width)
+std::string literalFormatReal(const ExtendedReal& x, std::int32_t f, std::int32_t w)
 {
-    ShortText<255> text{};
-    if (formatNonFinite(x, text)) {
-        padToWidth(text, width);
-        return textOf(text);
+    std::string text;
+    ExtendedBits bits = x.bits();
+    if ((bits.signAndExponent & 0x7FFF) == 0x7FFF) {
+        text = nonNumberText(bits);
+    } else if (isUnnormal(bits)) {
+        text = "Nan";
+    } else {
+        const Constants k = constants();
+        const ExtendedReal ten = integer(10);
+        bool negative = signBit(x);
+        ExtendedReal v = negative ? -x : x;
+        int p = 16;
+        if (f > 16) f = 16;
+        if (f < 0) f = 0;
+        Buffer buffer;
+        int e = 0;
+
+        if (v > k.belowOne) {
+            ExtendedReal quotients[18];
+            int n = 0;
+            for (ExtendedReal q = v; q > k.belowOne; q = q / ten) quotients[n++ % 18] = q;
+            e = n - 1;
+            ExtendedReal s;
+            int i = n - 1;
+            for (; i >= 0 && p > 0; i--) {
+                ExtendedReal q = quotients[i % 18];
+                buffer.append(digitOf(q - s));
+                p--;
+                s = ten * truncExtended(q);
+            }
+            if (i >= 0) {
+                p = -1;
+                if (truncExtended(quotients[i % 18] - s) > k.belowFive) buffer.incrementLast();
+            }
+            v = fracExtended(v);
+        }
+        if (p > f) p = f;
+        if (buffer.digits.size() == 1 && v != ExtendedReal()) {
+            while (v < k.belowTenth) {
+                v = ten * v;
+                e--;
+                p--;
+            }
+            e--;
+        }
+        if (p >= 0) {
+            ExtendedReal power = integer(1);
+            for (int i = 0; i < p; i++) power = ten * power;
+            ExtendedReal h = (integer(1) / integer(2)) / power;
+            if (v >= h) v = v + h;
+            if (truncExtended(v) == integer(1)) {
+                buffer.incrementLast();
+                v = fracExtended(v);
+            }
+            for (int i = 0; i < p; i++) {
+                v = v > k.belowOne ? ten * fracExtended(v) : ten * v;
+                buffer.append(digitOf(v));
+            }
+        }
+
+        std::string d = buffer.digits;
+        if (d[0] == '0')
+            d.erase(0, 1);
+        else
+            e++;
+        text = e > 35 ? exponentForm(negative, d, e) : fixedForm(negative, d, e, f);
     }
-
-    if (decimals > realDecimalsLimit) decimals = realDecimalsLimit;
-    if (decimals < 0) decimals = 0;
-    bool negative = signBit(x);
-
-    Conversion c{};
-    c.buffer.digits[0] = '0';
-    c.buffer.count = 1;
-    c.value = negative ? -x : x;
-    c.remaining = realSignificantDigits;
-    c.exponent = 0;
-    convertMagnitude(c, decimals);
-
-    Digits d = finalDigits(c);
-    if (c.exponent > exponentFormThreshold)
-        layoutExponentForm(text, negative, d, c.exponent);
-    else
-        layoutFixedForm(text, negative, d, c.exponent, decimals);
-    padToWidth(text, width);
-    return textOf(text);
+    // A text holds at most 255 bytes; a shorter one is widened with blanks
+    // in front.
+    if (text.size() > 255) text.resize(255);
+    if (w > 255) w = 255;
+    if (static_cast<std::int32_t>(text.size()) < w) text.insert(0, static_cast<std::size_t>(w) - text.size(), ' ');
+    return text;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/extended_values.h"
 #include "textio/pending_io_error.h"
 
 namespace {
@@ -59,23 +60,23 @@ TEST_F(NumberWriteTest, IntegerIsRightAlignedAndNeverCut)
 TEST_F(NumberWriteTest, RealIsRightAlignedAndNeverCut)
 {
     struct Case {
-        long double value;
+        ExtendedReal value;
         std::int32_t decimals;
         std::int32_t width;
         const char* text;
     };
     const Case cases[] = {
-        {3.5L, 2, 6, "  3.50"},
-        {3.5L, 2, 3, "3.50"},
-        {3.5L, 2, 0, "3.50"},
-        {-0.004L, 2, 7, "  -0.00"},
-        {static_cast<double>(2.675), 2, 3, "2.67"},
-        {1e36L, 2, 3, " 1.000000000000000E+036"},
+        {extendedDouble(3.5), 2, 6, "  3.50"},
+        {extendedDouble(3.5), 2, 3, "3.50"},
+        {extendedDouble(3.5), 2, 0, "3.50"},
+        {nearestQuotient(-4, 1000), 2, 7, "  -0.00"},
+        {extendedDouble(2.675), 2, 3, "2.67"},
+        {nearestProduct(1000000000000000000, 1000000000000000000), 2, 3, " 1.000000000000000E+036"},
     };
     for (const Case& c : cases) {
         SetUp();
         writeReal(stream, c.value, c.decimals, c.width);
-        EXPECT_EQ(written(), c.text) << static_cast<double>(c.value) << " width " << c.width;
+        EXPECT_EQ(written(), c.text) << bitsText(c.value) << " width " << c.width;
         EXPECT_EQ(pendingIoError, 0);
     }
 }
@@ -83,7 +84,7 @@ TEST_F(NumberWriteTest, RealIsRightAlignedAndNeverCut)
 TEST_F(NumberWriteTest, SuccessiveNumbersFollowEachOther)
 {
     writeInteger(stream, 19, 0);
-    writeReal(stream, 3.75L, 2, 6);
+    writeReal(stream, extendedDouble(3.75), 2, 6);
     writeInteger(stream, -7, 3);
     EXPECT_EQ(written(), "19  3.75 -7");
 }
@@ -96,8 +97,8 @@ TEST_F(NumberWriteTest, PendingCodeLeavesTheStreamUntouched)
 
     pendingIoError = invalidNumberError;
     writeInteger(stream, 42, 5);
-    writeReal(stream, 3.5L, 2, 6);
-    writeReal(stream, -1e40L, 2, 3);
+    writeReal(stream, extendedDouble(3.5), 2, 6);
+    writeReal(stream, extendedDouble(-1e40), 2, 3);
 
     EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(stream.position, before.position);
@@ -112,7 +113,7 @@ TEST_F(NumberWriteTest, PendingCodeIsNotReplacedByAStateError)
     stream.state = StreamState::reading;
     pendingIoError = streamNotOpenError;
     writeInteger(stream, 1, 0);
-    writeReal(stream, 1.0L, 2, 3);
+    writeReal(stream, extendedInteger(1), 2, 3);
     EXPECT_EQ(pendingIoError, streamNotOpenError);
     EXPECT_EQ(stream.position, 0);
 }
@@ -136,7 +137,7 @@ TEST_F(NumberWriteTest, WrongStateGivesTheCodesOfWriteText)
 
         SetUp();
         stream.state = c.state;
-        writeReal(stream, 3.5L, 2, 3);
+        writeReal(stream, extendedDouble(3.5), 2, 3);
         EXPECT_EQ(pendingIoError, c.code) << "real, state " << static_cast<int>(c.state);
         EXPECT_EQ(stream.position, 0);
     }

@@ -2,8 +2,8 @@
 // millions of values: the small magnitudes that take the integer steps and
 // the boundaries of their range, decimal ties, doubles of every magnitude and
 // extended values of every exponent. The texts must be the same, byte for
-// byte, under the program's own control word (with invalid operation, zero
-// division and overflow unmasked, any such flag would stop the test).
+// byte, with invalid operation, zero division and overflow stopping the test
+// (on the x87 unit under the program's own control word, which unmasks them).
 
 #include <gtest/gtest.h>
 
@@ -15,33 +15,68 @@
 #include <string>
 
 #include "literal_real_format.h"
-#include "platform/x86_64/control_words.h"
 #include "textio/format_constants.h"
 #include "textio/real_format.h"
 #include "support/short_text_string.h"
+#include "support/extended_values.h"
+#ifdef STUDENT_RECORDS_X87_EXTENDED
+#include "platform/x86_64/control_words.h"
 #include "support/x87_state.h"
+#endif
 
 namespace {
 
-constexpr std::uint16_t programControlWord = defaultX87ControlWord;
-
-std::string describe(long double x)
+std::string describe(const ExtendedReal& x)
 {
     char value[40];
-    std::snprintf(value, sizeof value, " (%.21Lg)", x);
+    std::snprintf(value, sizeof value, " (%.17g)", x.toDouble());
     return bitsText(x) + value;
+}
+
+// The neighbours of a value of at least 0 that is a number (toward 0, away
+// from it), from its fields: the significand steps by one unit, across an
+// exponent where it wraps; 0 stays 0 toward 0.
+ExtendedReal nextTowardZero(const ExtendedReal& x)
+{
+    ExtendedBits b = x.bits();
+    if (b.significand == 0) return x;
+    if (b.significand == extendedIntegerBit && b.signAndExponent > 0) {
+        b.signAndExponent--;
+        b.significand = b.signAndExponent == 0 ? extendedIntegerBit - 1 : ~0ull;
+    } else {
+        b.significand--;
+    }
+    return ExtendedReal::fromBits(b);
+}
+
+ExtendedReal nextAwayFromZero(const ExtendedReal& x)
+{
+    ExtendedBits b = x.bits();
+    if (b.significand == ~0ull || (b.signAndExponent == 0 && b.significand == extendedIntegerBit - 1)) {
+        b.signAndExponent++;
+        b.significand = extendedIntegerBit;
+    } else {
+        b.significand++;
+    }
+    return ExtendedReal::fromBits(b);
 }
 
 // Compares both texts of one value; reports the first failures in full.
 class Comparison {
 public:
-    void check(long double x, int decimals, int width = 3)
+    void check(double x, int decimals, int width = 3) { check(extendedDouble(x), decimals, width); }
+
+    void check(const ExtendedReal& x, int decimals, int width = 3)
     {
+#ifdef STUDENT_RECORDS_X87_EXTENDED
         const std::uint16_t saved = readControlWord();
-        loadControlWord(programControlWord);
+        loadControlWord(defaultX87ControlWord);
+#endif
         ShortText<255> fast = formatReal(x, decimals, width);
         std::string literal = literalFormatReal(x, decimals, width);
+#ifdef STUDENT_RECORDS_X87_EXTENDED
         loadControlWord(saved);
+#endif
         compared_++;
         std::string actual = textOf(fast);
         if (actual != literal && ++failures_ <= 10)
@@ -93,28 +128,29 @@ TEST(FormatRealEquivalence, EdgesOfTheIntegerSteps)
 {
     constexpr FormatLimits limits = formatLimits();
     constexpr HalfUnits units = halfUnits();
-    long double edges[200];
+    ExtendedReal edges[200];
     int count = 0;
-    for (long double edge : {0.0L, limits.belowTenth, limits.belowOne, 1.0L, 9.0L, 0.1L, 0.5L, 8.0L, 10.0L})
+    for (ExtendedReal edge : {ExtendedReal(), limits.belowTenth, limits.belowOne, extendedInteger(1), extendedInteger(9),
+                              nearestQuotient(1, 10), extendedDouble(0.5), extendedInteger(8), extendedInteger(10)})
         edges[count++] = edge;
     for (int p = 0; p <= realDecimalsLimit; p++) {
         edges[count++] = units.ofDecimals[p];
-        edges[count++] = 1.0L - units.ofDecimals[p];
-        edges[count++] = 3.0L + units.ofDecimals[p];
+        edges[count++] = extendedInteger(1) - units.ofDecimals[p];
+        edges[count++] = extendedInteger(3) + units.ofDecimals[p];
     }
-    for (int k = 1; k < 90; k++) edges[count++] = static_cast<long double>(k) / 10.0L;
+    for (int k = 1; k < 90; k++) edges[count++] = nearestQuotient(k, 10);
 
     Comparison comparison;
     for (int e = 0; e < count; e++) {
-        long double below = edges[e];
-        long double above = edges[e];
+        ExtendedReal below = edges[e];
+        ExtendedReal above = edges[e];
         for (int step = 0; step <= 64; step++) {
             for (int decimals = 0; decimals <= 17; decimals++) {
                 comparison.check(below, decimals);
                 comparison.check(above, decimals);
             }
-            below = std::nextafter(below, 0.0L);
-            above = std::nextafter(above, 100.0L);
+            below = nextTowardZero(below);
+            above = nextAwayFromZero(above);
         }
     }
     comparison.expectAllSame(count * 65L * 18 * 2);
@@ -140,13 +176,17 @@ TEST(FormatRealEquivalence, DecimalTiesAndShortDecimals)
 }
 
 // Doubles from random 64-bit patterns: every exponent from the denormals to
-// the largest, and the non-numbers.
+// the largest, and the non-numbers. A signalling NaN is made quiet: widening
+// one is an invalid operation, which the program's arithmetic stops at.
 TEST(FormatRealEquivalence, DoublesOfEveryMagnitude)
 {
     std::mt19937_64 random(2);
     Comparison comparison;
     for (int i = 0; i < 600000; i++) {
         std::uint64_t bits = random();
+        constexpr std::uint64_t exponentMask = 0x7FF0000000000000ull;
+        constexpr std::uint64_t fractionMask = 0x000FFFFFFFFFFFFFull;
+        if ((bits & exponentMask) == exponentMask && (bits & fractionMask) != 0) bits |= 0x0008000000000000ull;  // quiet
         double x;
         std::memcpy(&x, &bits, sizeof x);
         comparison.check(x, pickDecimals(random), static_cast<int>(random() % 8));

@@ -1,7 +1,8 @@
 // formatReal on 80-bit patterns that no double and no field read gives:
 // unnormals, pseudo-denormals, pseudo-infinities and pseudo-NaNs. Each has a
-// text, and none raises a flag that the program's control word turns into a
-// stop (invalid operation, zero division, overflow).
+// text, and none raises an exception that the program turns into a stop
+// (invalid operation, zero division, overflow): on the x87 unit its flags are
+// looked at, elsewhere such an exception would end the test.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,13 @@
 
 #include "textio/real_format.h"
 #include "support/short_text_string.h"
-#include "support/x87_state.h"
+#include "support/extended_values.h"
 
 namespace {
 
+#ifdef STUDENT_RECORDS_X87_EXTENDED
 constexpr std::uint16_t stoppingFlags = 0x0001 | 0x0004 | 0x0008;  // invalid, zero division, overflow
+#endif
 
 struct Pattern {
     const char* what;
@@ -34,13 +37,17 @@ class UnusualPattern : public ::testing::TestWithParam<Pattern> {};
 TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlag)
 {
     const Pattern& p = GetParam();
-    long double x = extendedFromFields(p.signAndExponent, p.significand);
+    ExtendedReal x = extendedFromFields(p.signAndExponent, p.significand);
+#ifdef STUDENT_RECORDS_X87_EXTENDED
     asm volatile("fnclex");
+#endif
     ShortText<255> text = formatReal(x, p.decimals, p.width);
+    EXPECT_EQ(textOf(text), p.text);
+#ifdef STUDENT_RECORDS_X87_EXTENDED
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=m"(status));
-    EXPECT_EQ(textOf(text), p.text);
     EXPECT_EQ(status & stoppingFlags, 0) << "x87 status " << std::hex << status;
+#endif
 }
 
 const Pattern patterns[] = {

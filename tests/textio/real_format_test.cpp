@@ -14,26 +14,25 @@
 
 #include "textio/digit_buffer.h"
 #include "textio/format_constants.h"
-#include "platform/x86_64/control_words.h"
 #include "support/short_text_string.h"
+#include "support/extended_values.h"
+#ifdef STUDENT_RECORDS_X87_EXTENDED
+#include "platform/x86_64/control_words.h"
 #include "support/x87_state.h"
+#endif
 
 namespace {
 
-std::string format(long double x, int decimals, int width)
+std::string format(const ExtendedReal& x, int decimals, int width)
 {
     return textOf(formatReal(x, decimals, width));
 }
 
-void expectBits(long double v, std::uint16_t signAndExponent, std::uint64_t significand)
+std::string format(double x, int decimals, int width) { return format(extendedDouble(x), decimals, width); }
+
+void expectBits(const ExtendedReal& v, std::uint16_t signAndExponent, std::uint64_t significand)
 {
-    std::uint64_t actualSignificand;
-    std::uint16_t actualSignAndExponent;
-    std::memcpy(&actualSignificand, &v, sizeof actualSignificand);
-    std::memcpy(&actualSignAndExponent, reinterpret_cast<const unsigned char*>(&v) + 8,
-                sizeof actualSignAndExponent);
-    EXPECT_EQ(actualSignAndExponent, signAndExponent);
-    EXPECT_EQ(actualSignificand, significand);
+    EXPECT_EQ(v.bits(), (ExtendedBits{signAndExponent, significand}));
 }
 
 // ---------------------------------------------------------------------------
@@ -41,11 +40,11 @@ void expectBits(long double v, std::uint16_t signAndExponent, std::uint64_t sign
 
 TEST(FormatConstants, ToleranceIsTheFixedPattern)
 {
-    long double t = formatTolerance();
+    ExtendedReal t = formatTolerance();
     expectBits(t, 0x3FCD, 0x901D7CF73AB0ACCAull);
-    EXPECT_EQ(t, std::ldexp(static_cast<long double>(0x901D7CF73AB0ACCAull), -113));
-    EXPECT_LT(t, 1e-15L);
-    EXPECT_GT(t, 0.99999999999999999e-15L);
+    EXPECT_EQ(t.toDouble(), std::ldexp(static_cast<double>(0x901D7CF73AB0ACCAull), -113));
+    EXPECT_LT(t, nearestQuotient(1, 1000000000000000));
+    EXPECT_GT(t, nearestQuotient(99999999999999999, 100000000000000000) / extendedInteger(1000000000000000));
 }
 
 // The expected patterns were worked out with exact rational arithmetic,
@@ -58,24 +57,33 @@ TEST(FormatConstants, LimitsAreRoundedInExtendedPrecision)
     expectBits(limits.belowFive, 0x4001, 0x9FFFFFFFFFFFF6FEull);
 }
 
-// The compiler works the constants out; the processor, doing the same
-// operations at run time on volatile operands, must get the same bits.
-TEST(FormatConstants, CompilerAndProcessorRoundAlike)
+// The compiler works the constants out; the run-time arithmetic, doing the
+// same operations on operands it cannot see through, must get the same bits.
+ExtendedReal atRunTime(const ExtendedReal& value)
 {
-    volatile long double t = formatTolerance();
-    volatile long double one = 1.0L, tenth = 0.1L, five = 5.0L, ten = 10.0L, half = 0.5L;
+    volatile std::uint16_t signAndExponent = value.bits().signAndExponent;
+    volatile std::uint64_t significand = value.bits().significand;
+    return ExtendedReal::fromBits({signAndExponent, significand});
+}
+
+TEST(FormatConstants, CompilerAndRunTimeRoundAlike)
+{
+    ExtendedReal t = atRunTime(formatTolerance());
+    ExtendedReal one = atRunTime(extendedInteger(1)), tenth = atRunTime(extendedFromFields(0x3FFB, 0xCCCCCCCCCCCCCCCDull));
+    ExtendedReal five = atRunTime(extendedInteger(5)), ten = atRunTime(extendedInteger(10));
+    ExtendedReal half = atRunTime(extendedDouble(0.5));
+    EXPECT_EQ(atRunTime(one / ten).bits(), tenth.bits());
     constexpr FormatLimits limits = formatLimits();
-    long double belowOne = one - t, belowTenth = tenth - t, belowFive = five - t;
-    EXPECT_EQ(std::memcmp(&belowOne, &limits.belowOne, 10), 0);
-    EXPECT_EQ(std::memcmp(&belowTenth, &limits.belowTenth, 10), 0);
-    EXPECT_EQ(std::memcmp(&belowFive, &limits.belowFive, 10), 0);
+    EXPECT_EQ((one - t).bits(), limits.belowOne.bits());
+    EXPECT_EQ((tenth - t).bits(), limits.belowTenth.bits());
+    EXPECT_EQ((five - t).bits(), limits.belowFive.bits());
 
     constexpr HalfUnits units = halfUnits();
-    volatile long double power = 1.0L;
+    ExtendedReal power = one;
     for (int p = 0; p <= realDecimalsLimit; p++) {
-        long double unit = half / power;
-        EXPECT_EQ(std::memcmp(&unit, &units.ofDecimals[p], 10), 0) << p << " decimals";
-        power = ten * power;
+        ExtendedReal unit = half / power;
+        EXPECT_EQ(unit.bits(), units.ofDecimals[p].bits()) << p << " decimals";
+        power = atRunTime(ten * power);
     }
 }
 
@@ -167,6 +175,8 @@ TEST(FormatReal, WorkedExamplesWithTwoDecimals)
     for (const RealCase& c : workedExamples) EXPECT_EQ(format(c.value, 2, 3), c.text) << c.value;
 }
 
+#ifdef STUDENT_RECORDS_X87_EXTENDED
+
 // The program runs with invalid operation, zero division and overflow
 // unmasked; no double may raise them while being formatted.
 TEST(FormatReal, WorkedExamplesUnderTheProgramControlWord)
@@ -175,16 +185,17 @@ TEST(FormatReal, WorkedExamplesUnderTheProgramControlWord)
     for (const RealCase& c : workedExamples) {
         loadControlWord(defaultX87ControlWord);
         std::uint16_t loaded = readControlWord();  // reserved bit 6 reads as set
-        ShortText<255> text = formatReal(c.value, 2, 3);
+        ShortText<255> text = formatReal(extendedDouble(c.value), 2, 3);
         std::uint16_t after = readControlWord();
         loadControlWord(saved);
         EXPECT_EQ(after, loaded);
         EXPECT_EQ(textOf(text), c.text) << c.value;
     }
 }
+#endif
 
 struct WidthCase {
-    long double value;
+    ExtendedReal value;
     int decimals;
     int width;
     const char* text;
@@ -193,42 +204,42 @@ struct WidthCase {
 TEST(FormatReal, OtherDecimalsAndWidths)
 {
     const WidthCase cases[] = {
-        {3.5L, 2, 6, "  3.50"},
-        {3.5L, 2, 3, "3.50"},
-        {3.5L, 2, 0, "3.50"},
-        {3.5L, 2, -5, "3.50"},
-        {-3.5L, 1, 7, "   -3.5"},
-        {1e36L, 2, 25, "   1.000000000000000E+036"},
-        {2.5L, 0, 0, "3"},     // half a unit rounds up
-        {0.5L, 0, 0, "1"},
-        {0.49L, 0, 0, "0"},
-        {-0.49L, 0, 0, "-0"},
-        {2.5L, -1, 0, "3"},    // a negative count of decimals is taken as 0
-        {0.05L, 1, 0, "0.1"},  // 0.05000000000000000000271 in extended precision
-        {0.1L, 16, 0, "0.1000000000000000"},
-        {0.9999999999999999, 16, 0, "1.0000000000000000"},  // within the tolerance of 1: 15 digits after a leading 0
-        {0.1L, 40, 0, "0.1000000000000000"},  // more than 16 decimals are taken as 16
-        {1.0L / 3.0L, 16, 0, "0.3333333333333333"},
-        {123.456, 16, 0, "123.4560000000000000"},  // 16 significant digits, then zeros
-        {1e-5L, 16, 0, "0.0000100000000000"},      // leading zeros use up decimals
-        {0.00123456789, 5, 0, "0.00123"},
-        {9.9999999999999999e-3L, 2, 0, "0.01"},
-        {1e23, 2, 0, "100000000000000000000000.00"},  // 99999999999999991611392
-        {12345678901234567890.0L, 0, 0, "12345678901234570000"},
-        {1e35L, 0, 0, "100000000000000000000000000000000000"},
-        {LDBL_MAX, 2, 3, " 1.189731495357232E+4932"},
-        {LDBL_TRUE_MIN, 2, 3, "0.00"},
-        {-LDBL_TRUE_MIN, 3, 3, "-0.000"},
+        {extendedDouble(3.5), 2, 6, "  3.50"},
+        {extendedDouble(3.5), 2, 3, "3.50"},
+        {extendedDouble(3.5), 2, 0, "3.50"},
+        {extendedDouble(3.5), 2, -5, "3.50"},
+        {extendedDouble(-3.5), 1, 7, "   -3.5"},
+        {nearestProduct(1000000000000000000, 1000000000000000000), 2, 25, "   1.000000000000000E+036"},
+        {extendedDouble(2.5), 0, 0, "3"},  // half a unit rounds up
+        {extendedDouble(0.5), 0, 0, "1"},
+        {nearestQuotient(49, 100), 0, 0, "0"},
+        {nearestQuotient(-49, 100), 0, 0, "-0"},
+        {extendedDouble(2.5), -1, 0, "3"},  // a negative count of decimals is taken as 0
+        {nearestQuotient(1, 20), 1, 0, "0.1"},  // 0.05000000000000000000271 in extended precision
+        {nearestQuotient(1, 10), 16, 0, "0.1000000000000000"},
+        {extendedDouble(0.9999999999999999), 16, 0, "1.0000000000000000"},  // within the tolerance of 1: 15 digits after a leading 0
+        {nearestQuotient(1, 10), 40, 0, "0.1000000000000000"},  // more than 16 decimals are taken as 16
+        {nearestQuotient(1, 3), 16, 0, "0.3333333333333333"},
+        {extendedDouble(123.456), 16, 0, "123.4560000000000000"},  // 16 significant digits, then zeros
+        {nearestQuotient(1, 100000), 16, 0, "0.0000100000000000"},  // leading zeros use up decimals
+        {extendedDouble(0.00123456789), 5, 0, "0.00123"},
+        {extendedFromFields(0x3FF8, 0xA3D70A3D70A3D694ull), 2, 0, "0.01"},  // 9.9999999999999999e-3
+        {extendedDouble(1e23), 2, 0, "100000000000000000000000.00"},  // 99999999999999991611392
+        {nearestProduct(1234567890123456789, 10), 0, 0, "12345678901234570000"},
+        {nearestProduct(100000000000000000, 1000000000000000000), 0, 0, "100000000000000000000000000000000000"},
+        {largestExtended, 2, 3, " 1.189731495357232E+4932"},
+        {smallestDenormalExtended, 2, 3, "0.00"},
+        {-smallestDenormalExtended, 3, 3, "-0.000"},
     };
     for (const WidthCase& c : cases)
         EXPECT_EQ(format(c.value, c.decimals, c.width), c.text)
-            << static_cast<double>(c.value) << " decimals " << c.decimals << " width " << c.width;
+            << bitsText(c.value) << " decimals " << c.decimals << " width " << c.width;
 }
 
 TEST(FormatReal, ValuesThatAreNotNumbers)
 {
-    const long double infinity = std::numeric_limits<long double>::infinity();
-    const long double quietNan = std::numeric_limits<long double>::quiet_NaN();
+    const ExtendedReal infinity = infiniteExtended;
+    const ExtendedReal quietNan = quietNanExtended;
     EXPECT_EQ(format(infinity, 2, 3), "+Inf");
     EXPECT_EQ(format(-infinity, 2, 3), "-Inf");
     EXPECT_EQ(format(quietNan, 2, 3), "Nan");
@@ -240,13 +251,13 @@ TEST(FormatReal, ValuesThatAreNotNumbers)
 
 TEST(FormatReal, WidthAboveTheTextCapacityIsCapped)
 {
-    std::string text = format(3.5L, 2, 1000);
+    std::string text = format(3.5, 2, 1000);
     ASSERT_EQ(text.size(), 255u);
     EXPECT_EQ(text.find_first_not_of(' '), 251u);
     EXPECT_EQ(text.substr(251), "3.50");
 
-    EXPECT_EQ(format(3.5L, 2, 255), text);
-    EXPECT_EQ(format(3.5L, 2, 254).size(), 254u);
+    EXPECT_EQ(format(3.5, 2, 255), text);
+    EXPECT_EQ(format(3.5, 2, 254).size(), 254u);
 }
 
 // ---------------------------------------------------------------------------
@@ -257,15 +268,15 @@ __extension__ typedef unsigned __int128 Wide;
 
 // How far x * 10^decimals lies from the nearest k + 1/2, in units of its
 // last decimal, computed exactly from the bits of x.
-long double distanceFromHalf(double x, int decimals)
+double distanceFromHalf(double x, int decimals)
 {
-    if (x == 0.0) return 0.5L;
+    if (x == 0.0) return 0.5;
     int binaryExponent;
     double mantissa = std::frexp(std::fabs(x), &binaryExponent);
     std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
     int shift = 53 - binaryExponent;  // |x| = m * 2^-shift
-    if (shift <= 0) return 0.5L;      // an integer
-    if (shift > 120) return 0.5L;     // |x| < 2^-67: far below any half with <= 16 decimals
+    if (shift <= 0) return 0.5;       // an integer
+    if (shift > 120) return 0.5;      // |x| < 2^-67: far below any half with <= 16 decimals
 
     Wide scaled = m;
     for (int i = 0; i < decimals; i++) scaled *= 10;
@@ -273,7 +284,7 @@ long double distanceFromHalf(double x, int decimals)
     Wide remainder = scaled & (denominator - 1);
     Wide half = denominator >> 1;
     Wide difference = remainder > half ? remainder - half : half - remainder;
-    return static_cast<long double>(difference) / static_cast<long double>(denominator);
+    return static_cast<double>(difference) / static_cast<double>(denominator);
 }
 
 std::string libraryFixed(double x, int decimals)
@@ -288,7 +299,7 @@ std::string libraryFixed(double x, int decimals)
 // decimal half are left out (an exact half rounds up here, to even there).
 bool nearDecimalHalf(double x, int decimals)
 {
-    return distanceFromHalf(x, decimals) < 1e-17L * std::pow(10.0L, decimals);
+    return distanceFromHalf(x, decimals) < 1e-17 * std::pow(10.0, decimals);
 }
 
 struct CrossCheckTally {

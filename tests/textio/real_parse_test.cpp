@@ -12,7 +12,10 @@
 #include <random>
 #include <string>
 
-#include "support/x87_state.h"
+#include "support/extended_values.h"
+#if defined(__x86_64__) || defined(__i386__)
+#include "support/long_double_bits.h"
+#endif
 
 namespace {
 
@@ -21,6 +24,9 @@ RealParse parseText(const std::string& text)
     return parseReal({reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())});
 }
 
+#ifdef STUDENT_RECORDS_X87_EXTENDED
+// On the x87 unit, under the default masked control word, an overflow only
+// raises the flag; the program itself runs with overflow unmasked and stops.
 constexpr std::uint16_t x87Overflow = 0x0008;
 
 void clearX87Flags() { __asm__ __volatile__("fnclex" ::: "memory"); }
@@ -31,10 +37,26 @@ std::uint16_t x87Status()
     __asm__ __volatile__("fnstsw %0" : "=am"(status)::"memory");
     return status;
 }
+#endif
+
+// No overflow while the token converts: on the x87 unit its flag stays
+// clear; elsewhere an overflow would have stopped the test.
+template <typename Parse>
+RealParse parseWithoutOverflow(Parse parse)
+{
+#ifdef STUDENT_RECORDS_X87_EXTENDED
+    clearX87Flags();
+    RealParse parsed = parse();
+    EXPECT_EQ(x87Status() & x87Overflow, 0);
+    return parsed;
+#else
+    return parse();
+#endif
+}
 
 struct RealCase {
     const char* token;
-    long double value;
+    ExtendedReal value;
 };
 
 void PrintTo(const RealCase& row, std::ostream* out) { *out << row.token; }
@@ -43,12 +65,9 @@ class ValidRealTokens : public testing::TestWithParam<RealCase> {};
 
 TEST_P(ValidRealTokens, ConvertToTheExactBits)
 {
-    clearX87Flags();
-    RealParse parsed = parseText(GetParam().token);
-    std::uint16_t status = x87Status();
+    RealParse parsed = parseWithoutOverflow([this] { return parseText(GetParam().token); });
     EXPECT_EQ(parsed.errorPosition, 0);
-    EXPECT_EQ(bitsOf(parsed.value), bitsOf(GetParam().value)) << GetParam().token;
-    EXPECT_EQ(status & x87Overflow, 0);
+    EXPECT_EQ(parsed.value.bits(), GetParam().value.bits()) << GetParam().token;
 }
 
 // The expected values are exact constants or one correctly rounded operation
@@ -56,16 +75,22 @@ TEST_P(ValidRealTokens, ConvertToTheExactBits)
 // scaling by an exact power of ten brings.
 INSTANTIATE_TEST_SUITE_P(
     Table, ValidRealTokens,
-    testing::Values(RealCase{"3.75", 3.75L}, RealCase{"3.", 3.0L}, RealCase{".5", 0.5L}, RealCase{"-.5", -0.5L},
-                    RealCase{"1E2", 100.0L}, RealCase{"1e+2", 100.0L}, RealCase{"32e-1", 32.0L / 10.0L},
-                    RealCase{"-0", -0.0L}, RealCase{"-0.0", -0.0L}, RealCase{"0", 0.0L}, RealCase{"+0.", 0.0L},
-                    RealCase{"2.8", 28.0L / 10.0L}, RealCase{"0.1", 1.0L / 10.0L}, RealCase{"+1.5", 1.5L},
-                    RealCase{"-7", -7.0L}, RealCase{"1e0", 1.0L}, RealCase{"5e-0", 5.0L},
-                    RealCase{"12.5e3", 12500.0L}, RealCase{"1e27", 1e27L}, RealCase{"7e-3", 7.0L / 1000.0L},
-                    RealCase{"1.1e5", (11.0L / 10.0L) * 100000.0L},
-                    RealCase{"1.23e-2", (123.0L / 100.0L) / 100.0L}, RealCase{"-2.5E+1", -25.0L},
-                    RealCase{"0003.2500", 3.25L}, RealCase{"1e-5000", 0.0L}, RealCase{"-1e-5000", -0.0L},
-                    RealCase{"18446744073709551615", 18446744073709551615.0L}));
+    testing::Values(RealCase{"3.75", extendedDouble(3.75)}, RealCase{"3.", extendedInteger(3)},
+                    RealCase{".5", extendedDouble(0.5)}, RealCase{"-.5", extendedDouble(-0.5)},
+                    RealCase{"1E2", extendedInteger(100)}, RealCase{"1e+2", extendedInteger(100)},
+                    RealCase{"32e-1", nearestQuotient(32, 10)}, RealCase{"-0", -ExtendedReal()},
+                    RealCase{"-0.0", -ExtendedReal()}, RealCase{"0", ExtendedReal()}, RealCase{"+0.", ExtendedReal()},
+                    RealCase{"2.8", nearestQuotient(28, 10)}, RealCase{"0.1", nearestQuotient(1, 10)},
+                    RealCase{"+1.5", extendedDouble(1.5)}, RealCase{"-7", extendedInteger(-7)},
+                    RealCase{"1e0", extendedInteger(1)}, RealCase{"5e-0", extendedInteger(5)},
+                    RealCase{"12.5e3", extendedInteger(12500)},
+                    RealCase{"1e27", nearestProduct(1000000000, 1000000000000000000)},
+                    RealCase{"7e-3", nearestQuotient(7, 1000)},
+                    RealCase{"1.1e5", nearestQuotient(11, 10) * extendedInteger(100000)},
+                    RealCase{"1.23e-2", nearestQuotient(123, 100) / extendedInteger(100)},
+                    RealCase{"-2.5E+1", extendedInteger(-25)}, RealCase{"0003.2500", extendedDouble(3.25)},
+                    RealCase{"1e-5000", ExtendedReal()}, RealCase{"-1e-5000", -ExtendedReal()},
+                    RealCase{"18446744073709551615", extendedFromFields(0x403E, ~0ull)}));
 
 struct MalformedRealCase {
     std::string token;
@@ -80,7 +105,7 @@ TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZero)
 {
     RealParse parsed = parseText(GetParam().token);
     EXPECT_EQ(parsed.errorPosition, GetParam().errorPosition) << GetParam().token;
-    EXPECT_EQ(bitsOf(parsed.value), bitsOf(0.0L)) << GetParam().token;
+    EXPECT_EQ(parsed.value.bits(), ExtendedReal().bits()) << GetParam().token;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,15 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RealParse, PowerNearTheTopOfTheRangeIsFinite)
 {
-    clearX87Flags();
-    RealParse parsed = parseText("1e4932");
-    std::uint16_t status = x87Status();
+    RealParse parsed = parseWithoutOverflow([] { return parseText("1e4932"); });
     EXPECT_EQ(parsed.errorPosition, 0);
-    EXPECT_TRUE(std::isfinite(parsed.value));
-    EXPECT_NEAR(static_cast<double>(parsed.value / 1e4932L), 1.0, 1e-15);
-    EXPECT_EQ(status & x87Overflow, 0);
+    EXPECT_LT(parsed.value, infiniteExtended);
+    EXPECT_NEAR((parsed.value / extendedFromFields(0x7FFE, 0xD72CB2A95C7EF6CDull)).toDouble(), 1.0, 1e-15);  // 1e4932
 }
 
+#ifdef STUDENT_RECORDS_X87_EXTENDED
 // Under the default masked control word an overflow only raises the flag;
 // the program itself runs with overflow unmasked and stops at that point.
 struct OverflowCase {
@@ -124,12 +147,13 @@ TEST_P(OverflowingRealTokens, RaiseTheOverflowFlag)
     EXPECT_NE(status & x87Overflow, 0) << GetParam().token;
     EXPECT_EQ(parsed.errorPosition, GetParam().errorPosition) << GetParam().token;
     std::string outcome = GetParam().outcome;
+    long double value = longDoubleOf(parsed.value);
     if (outcome == "inf") {
-        EXPECT_TRUE(std::isinf(parsed.value) && parsed.value > 0) << GetParam().token;
+        EXPECT_TRUE(std::isinf(value) && value > 0) << GetParam().token;
     } else if (outcome == "nan") {
-        EXPECT_TRUE(std::isnan(parsed.value)) << GetParam().token;
+        EXPECT_TRUE(std::isnan(value)) << GetParam().token;
     } else {
-        EXPECT_EQ(parsed.value, 0.0L) << GetParam().token;
+        EXPECT_EQ(value, 0.0L) << GetParam().token;
     }
 }
 
@@ -144,19 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
                     OverflowCase{"1e4294967296", 0, "inf"}, OverflowCase{"1e99999999999999999999", 0, "inf"},
                     // a power of ten beyond the range overflows for a negative exponent too
                     OverflowCase{"1e-10000", 0, "zero"}));
+#endif
 
 TEST(RealParse, NegativeExponentUnderflowsQuietly)
 {
-    clearX87Flags();
-    RealParse parsed = parseText("1e-4945");
-    std::uint16_t status = x87Status();
+    RealParse parsed = parseWithoutOverflow([] { return parseText("1e-4945"); });
     EXPECT_EQ(parsed.errorPosition, 0);
-    EXPECT_GT(parsed.value, 0.0L);
-    EXPECT_LT(parsed.value, std::numeric_limits<long double>::min());  // a denormal value
-    EXPECT_NEAR(static_cast<double>(parsed.value / 1e-4945L), 1.0, 1e-5);
-    EXPECT_EQ(status & x87Overflow, 0);
+    EXPECT_GT(parsed.value, ExtendedReal());
+    EXPECT_LT(parsed.value, smallestNormalExtended);  // a denormal value
+    EXPECT_NEAR((parsed.value / extendedFromFields(0x0000, 0x0000000000042F9Dull)).toDouble(), 1.0, 1e-5);  // 1e-4945
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 // A token of at most 19 significant digits without an exponent converts as one
 // correct rounding of an exact quotient, as strtold does.
 std::string randomDecimalToken(std::mt19937_64& random)
@@ -190,13 +213,14 @@ TEST(RealParse, AgreesWithStrtoldOnShortDecimalTokens)
     for (int n = 0; n < 100000; n++) {
         std::string token = randomDecimalToken(random);
         RealParse parsed = parseText(token);
-        long double expected = std::strtold(token.c_str(), nullptr);
+        ExtendedReal expected = extendedOf(std::strtold(token.c_str(), nullptr));
         ASSERT_EQ(parsed.errorPosition, 0) << token;
-        if (bitsOf(parsed.value) != bitsOf(expected)) {
+        if (parsed.value.bits() != expected.bits()) {
             if (++mismatches <= 5) ADD_FAILURE() << "token " << token;
         }
     }
     EXPECT_EQ(mismatches, 0);
 }
+#endif
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// Cutting an extended-precision value into its integer part and its fraction.
-// Every function here works under any rounding mode and any precision of the
-// caller's x87 control word, and leaves the control word as it was.
+// Cutting an x87 extended-precision value into its integer part and its
+// fraction, for X87ExtendedReal. Every function here works under any rounding
+// mode and any precision of the caller's x87 control word, and leaves the
+// control word as it was.
 //
 // Two ways cut a value toward zero exactly:
 // - the control-word way: switch the x87 control word to rounding toward
@@ -18,6 +19,8 @@
 
 #include <cstdint>
 
+#include "platform/extended_bits.h"
+
 // True when the processor has SSE3 (CPUID leaf 1, ECX bit 0). The processor
 // is asked at the first cut that needs to know, and only then: a run whose
 // values never take the x87 steps never asks.
@@ -31,10 +34,10 @@ inline bool truncatingStoreAvailable()
 }
 
 // The integer part of v, cut toward zero (trunc(-2.5) = -2, trunc(-0.5) = -0).
-long double truncExtended(long double v);
+long double truncX87(long double v);
 
-// v - truncExtended(v); the subtraction is exact.
-long double fracExtended(long double v);
+// v - truncX87(v); the subtraction is exact.
+long double fracX87(long double v);
 
 // The control-word way alone, for every value: the literal cut, kept as the
 // reference for the other way and for the values it does not take.
@@ -42,10 +45,7 @@ long double truncBySwitchingControlWord(long double v);
 
 // The integer part of a value with |v| < 2^63, both as an extended value and
 // as an integer; the extended one is +0 for -1 < v < 1.
-struct SmallIntegerPart {
-    long double value;
-    std::int64_t integer;
-};
+using SmallIntegerPart = ExtendedIntegerPart<long double>;
 
 // The two ways of taking a SmallIntegerPart, for |v| < 2^63 only (a larger
 // value would store the integer indefinite). The truncating store needs SSE3.
@@ -61,7 +61,7 @@ inline SmallIntegerPart cutSmallByTruncatingStore(long double v)
 
 SmallIntegerPart cutSmallBySwitchingControlWord(long double v);
 
-inline SmallIntegerPart cutSmall(long double v)
+inline SmallIntegerPart cutSmallX87(long double v)
 {
     return truncatingStoreAvailable() ? cutSmallByTruncatingStore(v) : cutSmallBySwitchingControlWord(v);
 }

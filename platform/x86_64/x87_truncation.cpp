@@ -1,4 +1,4 @@
-#include "textio/extended_rounding.h"
+#include "platform/x86_64/x87_truncation.h"
 
 #include <cstdint>
 
@@ -56,19 +56,19 @@ SmallIntegerPart cutSmallBySwitchingControlWord(long double v)
 
 // The cut of a negative value is the negated cut of its magnitude, which
 // also gives -0 for -1 < v <= -0, as frndint does.
-long double truncExtended(long double v)
+long double truncX87(long double v)
 {
     if (truncatingStoreAvailable()) {
         long double magnitude = __builtin_fabsl(v);
         if (magnitude < twoToThe63) {
-            long double cut = cutSmall(magnitude).value;
+            long double cut = cutSmallX87(magnitude).value;
             return __builtin_signbit(v) ? -cut : cut;
         }
     }
     return truncBySwitchingControlWord(v);
 }
 
-long double fracExtended(long double v)
+long double fracX87(long double v)
 {
-    return v - truncExtended(v);
+    return v - truncX87(v);
 }

@@ -1,4 +1,4 @@
-#include "textio/extended_rounding.h"
+#include "platform/x86_64/x87_truncation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "platform/x86_64/control_words.h"
+#include "support/extended_values.h"
+#include "support/long_double_bits.h"
 #include "support/x87_state.h"
 
 namespace {
@@ -56,9 +58,9 @@ void expectTableUnder(std::uint16_t callerWord, bool roundsToNearest)
     for (const RoundingCase& c : roundingCases) {
         loadControlWord(callerWord);
         std::uint16_t loaded = readControlWord();
-        long double integerPart = truncExtended(c.value);
+        long double integerPart = truncX87(c.value);
         std::uint16_t afterTrunc = readControlWord();
-        long double fraction = fracExtended(c.value);
+        long double fraction = fracX87(c.value);
         std::uint16_t afterFrac = readControlWord();
         loadControlWord(saved);
 
@@ -72,34 +74,34 @@ void expectTableUnder(std::uint16_t callerWord, bool roundsToNearest)
     }
 }
 
-TEST(ExtendedRounding, CutsTowardZeroUnderTheDefaultWord)
+TEST(X87Truncation, CutsTowardZeroUnderTheDefaultWord)
 {
     expectTableUnder(0x037F, true);
 }
 
 // The program's own word unmasks invalid operation, zero division and
 // overflow; none of the cases may raise them.
-TEST(ExtendedRounding, CutsTowardZeroUnderTheProgramWord)
+TEST(X87Truncation, CutsTowardZeroUnderTheProgramWord)
 {
     expectTableUnder(defaultX87ControlWord, true);
 }
 
 // Rounding up and rounding down in the caller's word must not leak into the
 // cut, and the caller's word comes back unchanged.
-TEST(ExtendedRounding, CutsTowardZeroWhateverTheCallerRounds)
+TEST(X87Truncation, CutsTowardZeroWhateverTheCallerRounds)
 {
     expectTableUnder(0x0B7F, false);  // rounding up
     expectTableUnder(0x077F, false);  // rounding down
 }
 
-TEST(ExtendedRounding, KeepsTheCallersPrecisionControl)
+TEST(X87Truncation, KeepsTheCallersPrecisionControl)
 {
     // A 53-bit precision word must come back as it was, although the cut
     // itself runs with the 64-bit significand.
     const std::uint16_t saved = readControlWord();
     loadControlWord(0x027F);
     std::uint16_t loaded = readControlWord();
-    long double integerPart = truncExtended(9223372036854775807.5L);
+    long double integerPart = truncX87(9223372036854775807.5L);
     std::uint16_t after = readControlWord();
     loadControlWord(saved);
     EXPECT_EQ(loaded, 0x027F);
@@ -136,7 +138,7 @@ long double difference(long double a, long double b)
     return d;
 }
 
-TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
+TEST(X87Truncation, BothWaysCutAlikeOnValuesOfEveryMagnitude)
 {
     const std::uint16_t saved = readControlWord();
     std::mt19937_64 random(63);
@@ -148,8 +150,8 @@ TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
             long double v = randomExtended(random);
             loadControlWord(callerWord);
             long double reference = truncBySwitchingControlWord(v);
-            long double cut = truncExtended(v);
-            long double fraction = fracExtended(v);
+            long double cut = truncX87(v);
+            long double fraction = fracX87(v);
             long double referenceFraction = difference(v, reference);
             bool inRange = __builtin_fabsl(v) < 0x1p63L;
             SmallIntegerPart bySwitching{};
@@ -170,7 +172,7 @@ TEST(ExtendedRounding, BothWaysCutAlikeOnValuesOfEveryMagnitude)
                     same = same && byStore.integer == bySwitching.integer && sameBits(byStore.value, bySwitching.value);
             }
             if (!same && ++failures <= 10)
-                ADD_FAILURE() << "word " << std::hex << callerWord << ": " << bitsText(v);
+                ADD_FAILURE() << "word " << std::hex << callerWord << ": " << bitsText(extendedOf(v));
         }
     }
     EXPECT_EQ(failures, 0);

@@ -1,0 +1,5 @@
+#include "bench/software_copy/prelude.h"
+
+namespace softwareCopy {
+#include "textio/small_real_digits.cpp"
+}  // namespace softwareCopy

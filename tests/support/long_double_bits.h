@@ -1,0 +1,29 @@
+#pragma once
+// On x86, where the x87 unit is the oracle of the extended arithmetic: an
+// ExtendedReal (whichever implementation is built) as the long double of the
+// same 80 bits, and back.
+
+#include <cstring>
+
+#include "platform/extended_bits.h"
+#include "platform/extended_real.h"
+
+inline long double longDoubleOf(const ExtendedReal& x)
+{
+    ExtendedBits bits = x.bits();
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &bits.significand, sizeof bits.significand);
+    std::memcpy(bytes + sizeof bits.significand, &bits.signAndExponent, sizeof bits.signAndExponent);
+    long double value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+inline ExtendedReal extendedOf(long double value)
+{
+    ExtendedBits bits;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
+    std::memcpy(&bits.significand, bytes, sizeof bits.significand);
+    std::memcpy(&bits.signAndExponent, bytes + sizeof bits.significand, sizeof bits.signAndExponent);
+    return ExtendedReal::fromBits(bits);
+}
