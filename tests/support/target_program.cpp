@@ -7,6 +7,9 @@
 int execTargetProgram(const char* path, char* const* argv)
 {
 #ifdef STUDENT_RECORDS_EMULATOR
+    // A program that cannot be started fails here, as execv would, and not
+    // later in the emulator.
+    if (access(path, X_OK) != 0) return -1;
     // The emulator's words, then qemu-user's "-0 name" (the program's argv[0]),
     // the program and its arguments.
     std::vector<char*> arguments;
