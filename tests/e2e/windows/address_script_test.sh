@@ -24,7 +24,7 @@ sh "$work/student-records-addresses" < "$work/console" > "$work/named" 2> "$work
 cat "$work/named" "$work/errors"
 check test "$code" -eq 0
 check grep -q '^Runtime error 106 at \$' "$work/named"
-check grep -q 'record_loop\.cpp:[0-9]' "$work/named"
+check grep -q 'record_loop\.h:[0-9]' "$work/named"
 # The report's last line is the outermost frame: its return into the start-up.
 check sh -c "tail -n 2 '$work/named' | grep -q 'enterWithNullFrame at .*enter_driver\.S:[0-9]'"
 check sh -c "! grep -q '??' '$work/named'"
