@@ -18,7 +18,9 @@
 
 namespace {
 
-// xoshiro-style generator, enough for drawing operands.
+using namespace softwareExtended;
+
+// A splitmix generator, enough for drawing operands.
 struct Random {
     std::uint64_t state;
 

@@ -3,6 +3,8 @@
 
 #include "platform/software_extended/round_pack.h"
 
+namespace softwareExtended {
+
 // Both operands finite and nonzero. The larger magnitude's significand sits
 // one bit below the top of 128 bits (room for the carry of a sum); the
 // smaller one is shifted right to its exponent, its bits beyond 128 kept as
@@ -57,3 +59,5 @@ constexpr ExtendedBits subtractExtended(ExtendedBits a, ExtendedBits b, Extended
     if (isNaNKind(ub.kind)) return propagateNaN(a, unpackExtended(a), b, ub, flags);
     return addExtended(a, negateExtended(b), flags);
 }
+
+}  // namespace softwareExtended

@@ -5,6 +5,8 @@
 
 #include "platform/software_extended/unpacked_extended.h"
 
+namespace softwareExtended {
+
 enum class ExtendedOrder : std::uint8_t { less, equal, greater, unordered };
 
 enum class ComparisonKind : std::uint8_t { ordered, equality };
@@ -63,3 +65,5 @@ constexpr ExtendedOrder compareExtended(ExtendedBits a, ExtendedBits b, Comparis
     flagDenormalOperand(ub, flags);
     return orderOf(ua, ub);
 }
+
+}  // namespace softwareExtended

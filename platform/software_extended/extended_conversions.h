@@ -9,6 +9,8 @@
 
 #include "platform/software_extended/round_pack.h"
 
+namespace softwareExtended {
+
 constexpr ExtendedBits extendedFromInteger(std::int64_t integer)
 {
     if (integer == 0) return extendedZero(false);
@@ -94,3 +96,5 @@ constexpr double doubleFromExtended(ExtendedBits a, ExtendedFlags& flags)
 {
     return std::bit_cast<double>(doubleBitsFromExtended(a, flags));
 }
+
+}  // namespace softwareExtended

@@ -4,6 +4,8 @@
 
 #include "platform/software_extended/round_pack.h"
 
+namespace softwareExtended {
+
 // a / b x 2^127 for significands with their top bit set, in two steps of
 // 64 bits.
 constexpr WideSignificand divideSignificands(std::uint64_t a, std::uint64_t b)
@@ -38,3 +40,5 @@ constexpr ExtendedBits divideExtended(ExtendedBits a, ExtendedBits b, ExtendedFl
     WideSignificand quotient = divideSignificands(ua.significand, ub.significand);
     return roundPackExtended({sign, ua.exponent - ub.exponent + extendedExponentBias, quotient}, flags);
 }
+
+}  // namespace softwareExtended

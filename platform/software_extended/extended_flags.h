@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace softwareExtended {
+
 using ExtendedFlags = std::uint8_t;
 
 constexpr ExtendedFlags invalidOperationFlag = 0x01;
@@ -16,3 +18,5 @@ constexpr ExtendedFlags precisionFlag = 0x20;
 
 // The program's control word leaves these unmasked: they stop the program.
 constexpr ExtendedFlags unmaskedExtendedFlags = invalidOperationFlag | zeroDivideFlag | overflowFlag;
+
+}  // namespace softwareExtended

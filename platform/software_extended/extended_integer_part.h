@@ -8,6 +8,8 @@
 #include "platform/software_extended/extended_add.h"
 #include "platform/software_extended/extended_conversions.h"
 
+namespace softwareExtended {
+
 constexpr ExtendedBits truncExtendedBits(ExtendedBits a, ExtendedFlags& flags)
 {
     UnpackedExtended ua = unpackExtended(a);
@@ -66,3 +68,5 @@ constexpr ExtendedCut cutSmallBits(ExtendedBits a, ExtendedFlags& flags)
     }
     return {extendedFromInteger(integer), integer};
 }
+
+}  // namespace softwareExtended

@@ -4,6 +4,8 @@
 
 #include "platform/software_extended/round_pack.h"
 
+namespace softwareExtended {
+
 constexpr ExtendedBits multiplyExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
     UnpackedExtended ua = unpackExtended(a);
@@ -25,3 +27,5 @@ constexpr ExtendedBits multiplyExtended(ExtendedBits a, ExtendedBits b, Extended
     WideSignificand product = static_cast<WideSignificand>(ua.significand) * ub.significand;
     return roundPackExtended({sign, ua.exponent + ub.exponent - extendedExponentBias + 1, product}, flags);
 }
+
+}  // namespace softwareExtended

@@ -18,6 +18,8 @@
 #include "platform/software_extended/unpacked_extended.h"
 #include "platform/software_extended/wide_significand.h"
 
+namespace softwareExtended {
+
 enum class RoundingDirection : std::uint8_t { toNearestEven, towardZero };
 
 // A nonzero result before rounding: significand / 2^127 x 2^(exponent -
@@ -118,3 +120,5 @@ constexpr ExtendedBits roundPackExtended(UnroundedExtended value, ExtendedFlags&
 {
     return roundPackExtended(value, 64, RoundingDirection::toNearestEven, flags);
 }
+
+}  // namespace softwareExtended

@@ -3,6 +3,7 @@
 #include "platform/caller_walk.h"
 #include "platform/floating_point_trap.h"
 
+namespace softwareExtended {
 namespace {
 
 // The x87 unit reports the first of the unmasked exceptions in this order.
@@ -33,7 +34,7 @@ template <typename Operation>
 
 }  // namespace
 
-namespace softwareExtendedRunTime {
+namespace runTime {
 
 ExtendedBits add(ExtendedBits a, ExtendedBits b)
 {
@@ -85,4 +86,5 @@ ExtendedCut cutSmall(ExtendedBits a)
     return raisingUnmasked([&](ExtendedFlags& flags) { return cutSmallBits(a, flags); });
 }
 
-}  // namespace softwareExtendedRunTime
+}  // namespace runTime
+}  // namespace softwareExtended

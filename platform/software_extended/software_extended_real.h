@@ -8,6 +8,9 @@
 // line: when its result raises an unmasked exception, it delivers the
 // processor exception at once, for the level of the routine that used the
 // operator, as the x87 unit traps at the wait that follows the instruction.
+//
+// The operations' parts lie in the namespace softwareExtended, so that none
+// of their names meets a name of the layers above.
 
 #include <cstdint>
 #include <type_traits>
@@ -20,9 +23,11 @@
 #include "platform/software_extended/extended_integer_part.h"
 #include "platform/software_extended/extended_multiply.h"
 
+namespace softwareExtended {
+
 // The run-time operations, each ending in the exception delivery when its
 // flags hold an unmasked exception.
-namespace softwareExtendedRunTime {
+namespace runTime {
 [[gnu::noinline]] ExtendedBits add(ExtendedBits a, ExtendedBits b);
 [[gnu::noinline]] ExtendedBits subtract(ExtendedBits a, ExtendedBits b);
 [[gnu::noinline]] ExtendedBits multiply(ExtendedBits a, ExtendedBits b);
@@ -33,7 +38,7 @@ namespace softwareExtendedRunTime {
 [[gnu::noinline]] ExtendedBits trunc(ExtendedBits a);
 [[gnu::noinline]] ExtendedBits frac(ExtendedBits a);
 [[gnu::noinline]] ExtendedCut cutSmall(ExtendedBits a);
-}  // namespace softwareExtendedRunTime
+}  // namespace runTime
 
 class SoftwareExtendedReal {
 public:
@@ -53,7 +58,7 @@ public:
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(extendedFromDouble(value, flags));
         }
-        return SoftwareExtendedReal(softwareExtendedRunTime::fromDouble(value));
+        return SoftwareExtendedReal(runTime::fromDouble(value));
     }
 
     [[gnu::always_inline]] constexpr double toDouble() const
@@ -62,7 +67,7 @@ public:
             ExtendedFlags flags = 0;
             return doubleFromExtended(bits_, flags);
         }
-        return softwareExtendedRunTime::toDouble(bits_);
+        return runTime::toDouble(bits_);
     }
 
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator+(SoftwareExtendedReal a,
@@ -72,7 +77,7 @@ public:
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(addExtended(a.bits_, b.bits_, flags));
         }
-        return SoftwareExtendedReal(softwareExtendedRunTime::add(a.bits_, b.bits_));
+        return SoftwareExtendedReal(runTime::add(a.bits_, b.bits_));
     }
 
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator-(SoftwareExtendedReal a,
@@ -82,7 +87,7 @@ public:
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(subtractExtended(a.bits_, b.bits_, flags));
         }
-        return SoftwareExtendedReal(softwareExtendedRunTime::subtract(a.bits_, b.bits_));
+        return SoftwareExtendedReal(runTime::subtract(a.bits_, b.bits_));
     }
 
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator*(SoftwareExtendedReal a,
@@ -92,7 +97,7 @@ public:
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(multiplyExtended(a.bits_, b.bits_, flags));
         }
-        return SoftwareExtendedReal(softwareExtendedRunTime::multiply(a.bits_, b.bits_));
+        return SoftwareExtendedReal(runTime::multiply(a.bits_, b.bits_));
     }
 
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator/(SoftwareExtendedReal a,
@@ -102,7 +107,7 @@ public:
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(divideExtended(a.bits_, b.bits_, flags));
         }
-        return SoftwareExtendedReal(softwareExtendedRunTime::divide(a.bits_, b.bits_));
+        return SoftwareExtendedReal(runTime::divide(a.bits_, b.bits_));
     }
 
     friend constexpr SoftwareExtendedReal operator-(SoftwareExtendedReal a)
@@ -154,7 +159,7 @@ private:
         }
         // Zeros and normal values, the common case, raise nothing: no call.
         if (isPlainExtended(a.bits_) && isPlainExtended(b.bits_)) return orderOfPlain(a.bits_, b.bits_);
-        return softwareExtendedRunTime::compare(a.bits_, b.bits_, kind);
+        return runTime::compare(a.bits_, b.bits_, kind);
     }
 
     ExtendedBits bits_ = {0, 0};
@@ -166,7 +171,7 @@ private:
         ExtendedFlags flags = 0;
         return SoftwareExtendedReal::fromBits(truncExtendedBits(v.bits(), flags));
     }
-    return SoftwareExtendedReal::fromBits(softwareExtendedRunTime::trunc(v.bits()));
+    return SoftwareExtendedReal::fromBits(runTime::trunc(v.bits()));
 }
 
 [[gnu::always_inline]] constexpr SoftwareExtendedReal fracExtended(SoftwareExtendedReal v)
@@ -175,7 +180,7 @@ private:
         ExtendedFlags flags = 0;
         return SoftwareExtendedReal::fromBits(fracExtendedBits(v.bits(), flags));
     }
-    return SoftwareExtendedReal::fromBits(softwareExtendedRunTime::frac(v.bits()));
+    return SoftwareExtendedReal::fromBits(runTime::frac(v.bits()));
 }
 
 [[gnu::always_inline]] constexpr ExtendedIntegerPart<SoftwareExtendedReal> cutSmall(SoftwareExtendedReal v)
@@ -185,9 +190,15 @@ private:
         ExtendedFlags flags = 0;
         cut = cutSmallBits(v.bits(), flags);
     } else {
-        cut = softwareExtendedRunTime::cutSmall(v.bits());
+        cut = runTime::cutSmall(v.bits());
     }
     return {SoftwareExtendedReal::fromBits(cut.value), cut.integer};
 }
 
 constexpr bool signBit(SoftwareExtendedReal v) { return (v.bits().signAndExponent & extendedSignBit) != 0; }
+
+}  // namespace softwareExtended
+
+// The operators and the functions of the contract (truncExtended,
+// fracExtended, cutSmall, signBit) are found through the type's namespace.
+using SoftwareExtendedReal = softwareExtended::SoftwareExtendedReal;

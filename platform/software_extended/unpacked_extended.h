@@ -15,6 +15,8 @@
 #include "platform/extended_bits.h"
 #include "platform/software_extended/extended_flags.h"
 
+namespace softwareExtended {
+
 enum class ExtendedKind : std::uint8_t { zero, finite, infinity, quietNaN, signalingNaN, unsupported };
 
 // A finite value is significand / 2^63 x 2^(exponent - bias), with the
@@ -102,3 +104,5 @@ constexpr ExtendedBits propagateNaN(ExtendedBits a, const UnpackedExtended& ua, 
 {
     return propagateNaN(a, ua, a, ua, flags);
 }
+
+}  // namespace softwareExtended

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace softwareExtended {
+
 __extension__ typedef unsigned __int128 WideSignificand;
 
 constexpr WideSignificand wideOf(std::uint64_t high, std::uint64_t low)
@@ -30,3 +32,5 @@ constexpr WideSignificand shiftRightSticky(WideSignificand w, std::int32_t count
     WideSignificand dropped = w << (128 - count);
     return (w >> count) | (dropped != 0 ? 1 : 0);
 }
+
+}  // namespace softwareExtended

@@ -174,8 +174,7 @@ const Place integerFieldRead{"app/record_loop.h", "std::int32_t value = readInte
 #ifdef STUDENT_RECORDS_X87_EXTENDED
 const Place doubleStore{"platform/x86_64/x87_extended_real.h", "asm volatile(\"fwait\""};
 #else
-const Place doubleStore{"platform/software_extended/software_extended_real.h",
-                        "return softwareExtendedRunTime::toDouble(bits_);"};
+const Place doubleStore{"platform/software_extended/software_extended_real.h", "::toDouble(bits_);"};
 #endif
 
 const StopCase stopCases[] = {

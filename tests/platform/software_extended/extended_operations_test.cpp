@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace softwareExtended;
+
 enum class Binary { add, subtract, multiply, divide };
 
 struct BinaryCase {
