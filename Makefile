@@ -1,14 +1,14 @@
 # The everyday commands: `make run` builds the program alone and starts it,
 # `make test` builds everything (tests, fault programs, benchmarks) and runs
 # every test, `make install` installs the program, its address script and its
-# manual page.
+# manual page, `make package` builds the Debian package.
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 # The build's own makes would announce every folder they enter and leave.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all program build run test install clean
+.PHONY: all program build run test install package clean
 .PHONY: windows test-windows test-differential package-windows clean-windows
 .PHONY: software-extended test-software-extended
 .PHONY: aarch64 test-aarch64 clean-aarch64
@@ -37,6 +37,13 @@ test: build
 install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# build/student-records_<version>-1_<arch>.deb: the program and the files
+# staged for the package, then CPack alone (its own `package` target would
+# build the tests first).
+package: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target debian-package-files
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+
 clean:
 	rm -rf $(BUILD)
 
@@ -44,8 +51,11 @@ clean:
 # lives in the build folder): `make windows` builds
 # build-windows/student-records.exe and its map, `make test-windows` builds and
 # runs the Windows tests, `make package-windows` packs the release archive
-# (build-windows/student-records-VERSION-windows-x86_64.zip).
+# (build-windows/student-records-VERSION-windows-x86_64.zip). One Wine server
+# serves the whole of a test run, the build's test listing included, and ends
+# after the tests (cmake/wine-server.sh).
 WINDOWS_BUILD ?= build-windows
+WINE_SERVER := WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix cmake/wine-server.sh
 
 $(WINDOWS_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(WINDOWS_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
@@ -55,21 +65,13 @@ windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target student-records
 
 test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	$(WINE_SERVER) start
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) && \
+	    ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS); \
+	    code=$$?; $(WINE_SERVER) stop; exit $$code
 
 package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-archive
-
-# The programs of every build (Linux x86-64, Linux x86-64 with the arithmetic
-# in software, Linux aarch64 under QEMU, Windows x86-64 under Wine) on the same
-# few hundred generated input files and on varied names typed at the prompts:
-# standard output, the files left and the exit code must be the same (report
-# addresses aside), except where the README's table of names that differ
-# lists a case between Linux and Windows. Needs the programs only.
-test-differential: program software-extended aarch64 windows
-	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(SOFTWARE_BUILD)/student-records \
-	  $(AARCH64_BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe
 
 # Linux x86-64 with the 80-bit arithmetic done in software instead of on the
 # x87 unit: `make test-software-extended` builds everything in build-software
@@ -86,6 +88,17 @@ software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
 test-software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
 	cmake --build $(SOFTWARE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SOFTWARE_BUILD) --progress --output-on-failure -j $(JOBS)
+
+# The programs on the same few hundred generated input files and on varied
+# names typed at the prompts: standard output, the files left and the exit
+# code must be the same (report addresses aside), except where the README's
+# table of names that differ lists a case between Linux and Windows. Each
+# program is held against the first (Linux x86-64, x87); the others are the
+# Windows build, the Linux build with the arithmetic in software and the Linux
+# aarch64 build under QEMU. Needs the programs only.
+test-differential: program windows software-extended aarch64
+	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe \
+	    $(SOFTWARE_BUILD)/student-records $(AARCH64_BUILD)/student-records
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)

@@ -39,6 +39,7 @@
 #include "runtime/deferred_stops.h"
 #include "runtime/process_entry.h"
 #include "runtime/run_time_stop.h"
+#include "tests/support/hex_address.h"
 #include "textio/pending_io_error.h"
 
 namespace {
@@ -148,14 +149,6 @@ std::vector<std::string> nextBlock(const std::vector<std::string>& previous, con
     while (place < block.size() && nameOf(block[place]) <= stored) place++;
     block.insert(block.begin() + static_cast<long>(place), stored + record.numbers);
     return block;
-}
-
-bool isHex8(const std::string& s)
-{
-    if (s.size() != 8) return false;
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-    return true;
 }
 
 // A stop found by a check in the driver shows one caller line; an overflow

@@ -1,9 +1,9 @@
 #pragma once
-// Opening named files. Names come from the streams with '\' between their
-// parts; '/' works the same. A file opened here is held without sharing: while
-// it is open, every further open of it (by this process or another) fails with
-// errorSharingViolation. An opened file never takes the place of a standard
-// handle (on POSIX: descriptor 0, 1 or 2).
+// Opening named files. A name comes as the user typed it: '\' and '/' both
+// separate its parts, on every system. A file opened here is held without
+// sharing: while it is open, every further open of it (by this process or
+// another) fails with errorSharingViolation. An opened file never takes the
+// place of a standard handle (on POSIX: descriptor 0, 1 or 2).
 
 #include <cstdint>
 

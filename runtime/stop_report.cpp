@@ -2,6 +2,7 @@
 
 #include "platform/handle_info.h"
 #include "runtime/recorded_error.h"
+#include "textio/hex_format.h"
 #include "textio/integer_format.h"
 #include "textio/line_io.h"
 
@@ -15,18 +16,6 @@ void writeAddressLine(TextStream& stream, std::uintptr_t address)
 }
 
 }  // namespace
-
-ShortText<8> hexText8(std::uint32_t value)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    ShortText<8> text;
-    text.length = 8;
-    for (int i = 7; i >= 0; i--) {
-        text.bytes[i] = static_cast<std::uint8_t>(digits[value & 15]);
-        value >>= 4;
-    }
-    return text;
-}
 
 ShortText<11> codeAddressText(std::uintptr_t address)
 {

@@ -14,4 +14,3 @@ constexpr int fileChainLimit = 256;
 void writeStopReport(TextStream& stream);
 void writeCallerChain(TextStream& stream, const CallFrame& start);
 ShortText<11> codeAddressText(std::uintptr_t address);
-ShortText<8> hexText8(std::uint32_t value);

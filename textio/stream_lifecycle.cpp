@@ -4,6 +4,7 @@
 
 #include "platform/error_numbers.h"
 #include "platform/file_open.h"
+#include "platform/handle_close.h"
 #include "platform/handle_info.h"
 #include "textio/file_stream_registry.h"
 #include "textio/map_system_error.h"
@@ -18,12 +19,6 @@ void setLineEnd(TextStream& stream)
     stream.lineEnd.length = 2;
     stream.lineEnd.bytes[0] = 13;
     stream.lineEnd.bytes[1] = 10;
-}
-
-void replaceSlashes(TextStream& stream)
-{
-    for (char& c : stream.name)
-        if (c == '/') c = '\\';
 }
 
 void openNamedHandle(TextStream& stream, StreamState state)
@@ -46,7 +41,6 @@ void openStream(TextStream& stream, StreamState state)
     stream.position = stream.fillLevel = 0;
     stream.flushAfterWrite = false;
     stream.writeOutFailed = false;
-    replaceSlashes(stream);
     if (stream.name[0] == 0)
         stream.handle =
             fetchedStandardHandle(state == StreamState::reading ? StandardHandle::input : StandardHandle::output);

@@ -19,7 +19,8 @@ struct PosixPath {
     char text[pathCapacity];
 };
 
-// Stream names separate their parts with '\'; the file system wants '/'.
+// A name may separate its parts with '\' as well as '/'; the file system
+// knows only '/'.
 PosixPath posixPathOf(const char* name)
 {
     PosixPath path{};

@@ -1,6 +1,5 @@
 #include "platform/handle_info.h"
 
-#include "platform/error_numbers.h"
 #include "platform/windows/system_calls.h"
 #include "platform/windows/windows_handle.h"
 
@@ -18,10 +17,4 @@ PlatformHandle standardHandle(StandardHandle which)
 bool isCharacterDevice(PlatformHandle handle)
 {
     return handle != noHandle && systemCalls.getFileType(kernelHandle(handle)) == FILE_TYPE_CHAR;
-}
-
-std::uint32_t closeHandle(PlatformHandle handle)
-{
-    if (handle == noHandle || systemCalls.closeHandle(kernelHandle(handle))) return errorSuccess;
-    return lastErrorNumber();
 }

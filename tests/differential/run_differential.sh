@@ -18,7 +18,9 @@
 #
 # A program's system is Windows for a .exe, which runs through
 # cmake/wine-run.sh (WINEPREFIX as there, by default the prefix beside the
-# program), and Linux for any other, which runs as it is.
+# program), and Linux for any other, which runs as it is, or under QEMU user
+# mode when it is built for aarch64 and this machine is not. Each prefix keeps
+# one Wine server for the whole run (cmake/wine-server.sh).
 # Prints every difference and a summary; exits 1 when any case fails. The
 # input of a failing generated case is kept as differential-case-N.txt in the
 # current folder.
@@ -55,9 +57,22 @@ needsQemu() { [ "$(uname -m)" != aarch64 ] && [ "$(od -An -tx1 -j18 -N1 "$1" | t
 # as given.
 runProgram() {
   case $(systemOf "$1") in
-    Windows) WINEPREFIX=${WINEPREFIX:-$(dirname "$1")/wine-prefix} "$source/cmake/wine-run.sh" "$1" ;;
+    Windows) WINEPREFIX=$(winePrefixOf "$1") "$source/cmake/wine-run.sh" "$1" ;;
     *) if needsQemu "$1"; then qemu-aarch64-static "$1"; else "$1"; fi ;;
   esac
+}
+
+winePrefixOf() { echo "${WINEPREFIX:-$(dirname "$1")/wine-prefix}"; }
+
+# The prefixes of the Windows programs, each once.
+winePrefixes=()
+for program in "${programs[@]}"; do
+  [ "$(systemOf "$program")" = Windows ] || continue
+  prefix=$(winePrefixOf "$program")
+  [[ " ${winePrefixes[*]} " == *" $prefix "* ]] || winePrefixes+=("$prefix")
+done
+wineServers() {
+  for prefix in "${winePrefixes[@]}"; do WINEPREFIX=$prefix "$source/cmake/wine-server.sh" "$1"; done
 }
 
 # ---- The varied names -------------------------------------------------------
@@ -161,7 +176,8 @@ readTable
 
 # ---- Running and comparing ---------------------------------------------------
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; wineServers stop' EXIT
+wineServers start
 mkdir -p "$work/inputs"
 "$here/generate_inputs.sh" "$work/inputs" "$count" "$seed"
 

@@ -22,12 +22,7 @@
 #include "support/console_text.h"
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
-#ifdef _WIN32
-#include "support/windows/process_run.h"
-#include "support/windows/program_path.h"
-#else
 #include "support/program_run.h"
-#endif
 
 namespace {
 
@@ -189,45 +184,23 @@ bool startsWith(const std::string& text, const std::string& start) { return text
 
 // The program with the injector, run in the folder with the two names on its
 // standard input; environment sets the plan.
-struct InjectedRun {
-    std::string standardOutput;
-    int exitCode = -1;  // -1 when it ended by a signal
-    int signal = 0;
-};
-
-#ifdef _WIN32
-
-InjectedRun runInjected(const std::string& folder, const std::vector<std::string>& environment)
-{
-    PipeRun run;
-    run.program = testProgramFolder() + "fault_injected_program.exe";
-    run.workingDirectory = folder;
-    run.standardInput = "in.txt\nout.txt\n";
-    run.environment = environment;
-    PipeRunResult result = runOnPipes(run);
-    return {result.standardOutput, static_cast<int>(result.exitCode), 0};
-}
-
-#else
-
-InjectedRun runInjected(const std::string& folder, const std::vector<std::string>& environment)
+RunResult runInjected(const std::string& folder, const std::vector<std::string>& environment)
 {
     RunOptions options;
     options.programPath = FAULT_INJECTED_PROGRAM;
     options.workingDirectory = folder;
     options.standardInput = "in.txt\nout.txt\n";
-    options.hangGuardSeconds = 20;
-    options.environment = environment;
-    RunResult result = runProgram(options);
-    return {result.standardOutput, result.exitCode, result.signal};
-}
-
+#ifndef _WIN32
+    options.hangGuardSeconds = 20;  // a run that hangs ends with SIGALRM (on Windows: ctest's time limit)
 #endif
+    options.environment = environment;
+    return runProgram(options);
+}
 
 class FaultInjection : public ::testing::TestWithParam<FaultCase> {
 protected:
     struct Run {
-        InjectedRun result;
+        RunResult result;
         std::string fault;  // "call target" of the fault that fired; empty when none did
         bool outputExists;
         std::string outputFile;

@@ -10,7 +10,7 @@
 #include "runtime/process_entry.h"
 #include "runtime/processor_features.h"
 #include "runtime/run_time_stop.h"
-#include "runtime/stop_report.h"
+#include "textio/hex_format.h"
 #include "textio/line_io.h"
 #include "textio/standard_streams.h"
 

@@ -1,6 +1,7 @@
-// The report's parts: hexadecimal addresses, and the walk over caller frames
+// The report's parts: its address lines, and the walk over caller frames
 // that ends at a null link, a link that does not go up, a frame outside the
 // stack, or the line limit of its stream.
+// Cannot run on windows: the caller walk it tests is the POSIX layer's; it writes to a pseudo-terminal.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,13 +17,10 @@
 
 namespace {
 
-TEST(HexText8, GivesEightUpperCaseDigitsWithLeadingZeros)
+TEST(CodeAddressText, IsTwoBlanksADollarAndEightHexDigits)
 {
-    EXPECT_EQ(textOf(hexText8(0).view()), "00000000");
-    EXPECT_EQ(textOf(hexText8(0x401A2Bu).view()), "00401A2B");
-    EXPECT_EQ(textOf(hexText8(0xFFFFFFFFu).view()), "FFFFFFFF");
-    EXPECT_EQ(textOf(hexText8(0xDEADBEEFu).view()), "DEADBEEF");
     EXPECT_EQ(textOf(codeAddressText(0x401000).view()), "  $00401000");
+    EXPECT_EQ(textOf(codeAddressText(0xABCDEFu).view()), "  $00ABCDEF");
 }
 
 // A fake stack: frame records at known places, links pointing up.

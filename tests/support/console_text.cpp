@@ -1,5 +1,7 @@
 #include "support/console_text.h"
 
+#include "support/hex_address.h"
+
 std::string dialogueOverPipes(const std::string& inputName, const std::string& outputName)
 {
     return "\r\nSTARTING PROGRAM\r\n\r\n"
@@ -12,14 +14,6 @@ std::string dialogueOverPipes(const std::string& inputName, const std::string& o
 }
 
 namespace {
-
-bool isHex8(const std::string& text)
-{
-    if (text.size() != 8) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-    return true;
-}
 
 bool takeAddressLine(const std::string& line, std::string& address)
 {

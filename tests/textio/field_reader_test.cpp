@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/file_open.h"
-#include "platform/handle_info.h"
+#include "platform/handle_close.h"
 #include "support/stream_fixture.h"
 #include "support/test_handles.h"
 #include "support/extended_values.h"

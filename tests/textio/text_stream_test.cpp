@@ -1,5 +1,5 @@
 // Streams: states and their codes, the pending rule, buffering in whole
-// 256-byte pieces, and the name as the stream keeps it.
+// 256-byte pieces, and names with either folder separator.
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -50,18 +50,30 @@ TEST_F(TextStreamTest, OpeningForWritingEmptiesTheFileAtOnce)
     EXPECT_EQ(readFile(name), "");
 }
 
-TEST_F(TextStreamTest, OpeningKeepsTheNameWithBackslashes)
+// Either separator, or both mixed, reaches the same file, for reading and for
+// writing; the stream keeps the name as it was given.
+TEST_F(TextStreamTest, EitherSeparatorOpensTheSameFileAndTheNameStaysAsGiven)
 {
-    std::filesystem::create_directory(dir.file("sub"));
-    writeFile(dir.file("sub/in.txt"), "x");
-    TextStream in;
-    openReading(in, dir.path() + "/sub/in.txt");
-    ASSERT_EQ(pendingIoError, 0);
-    std::string expected = dir.path() + "/sub/in.txt";
-    for (char& c : expected)
-        if (c == '/') c = '\\';
-    EXPECT_EQ(std::string(in.name), expected);
-    closeStream(in);
+    std::filesystem::create_directories(dir.file("sub/deeper"));
+    const char* spellings[] = {"/sub/deeper/in.txt", "\\sub\\deeper\\in.txt", "/sub\\deeper/in.txt",
+                               "\\sub/deeper\\in.txt"};
+    for (const char* spelling : spellings) {
+        std::string name = dir.path() + spelling;
+        writeFile(dir.file("sub/deeper/in.txt"), "old bytes");
+        TextStream in;
+        openReading(in, name);
+        ASSERT_EQ(pendingIoError, 0) << spelling;
+        EXPECT_EQ(std::string(in.name), name);
+        closeStream(in);
+
+        TextStream out;
+        openWriting(out, name);
+        ASSERT_EQ(pendingIoError, 0) << spelling;
+        EXPECT_EQ(std::string(out.name), name);
+        writeCharArray(out, "new", 0);
+        closeStream(out);
+        EXPECT_EQ(readFile(dir.file("sub/deeper/in.txt")), "new") << spelling;
+    }
 }
 
 TEST_F(TextStreamTest, AFailedOpenLeavesTheStreamClosedAndItCanOpenAgain)
@@ -140,23 +152,6 @@ TEST_F(TextStreamTest, WhileACodeIsPendingOpenCloseAndFlushDoNothing)
     pendingIoError = 0;
     closeStream(out);
     EXPECT_EQ(readFile(name), "abc");
-}
-
-TEST_F(TextStreamTest, AFailedWriteOutIs101AndEmptiesTheBuffer)
-{
-    // Windows has no such device: there a pipe without reader refuses the
-    // bytes (tests/platform/windows).
-    if (!fileExists("/dev/full")) GTEST_SKIP() << "no device that is always full";
-    TextStream full;
-    openWriting(full, "/dev/full");
-    ASSERT_EQ(pendingIoError, 0);
-    EXPECT_TRUE(full.flushAfterWrite) << "a character device";
-    putBytes(full, reinterpret_cast<const std::uint8_t*>("abc"), 3);
-    writeOutBuffer(full);
-    EXPECT_EQ(pendingIoError, 101);
-    EXPECT_EQ(full.position, 0);
-    pendingIoError = 0;
-    closeStream(full);
 }
 
 TEST_F(TextStreamTest, AFailedRefillIsTheMappedCodeAndReadsAsTheEnd)

@@ -15,7 +15,7 @@
 
 #include "platform/posix/error_numbers.h"
 #include "platform/file_open.h"
-#include "platform/handle_info.h"
+#include "platform/handle_close.h"
 #include "platform/posix/system_calls.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"

@@ -13,6 +13,7 @@
 #include "platform/error_numbers.h"
 #include "platform/file_open.h"
 #include "platform/file_transfer.h"
+#include "platform/handle_close.h"
 #include "platform/handle_info.h"
 #include "platform/process_control.h"
 #include "platform/posix/system_calls.h"

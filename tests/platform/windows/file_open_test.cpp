@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/error_numbers.h"
+#include "platform/handle_close.h"
 #include "platform/handle_info.h"
 #include "support/temp_dir.h"
 

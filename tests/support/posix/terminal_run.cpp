@@ -5,10 +5,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/target_program.h"
 
 namespace {
@@ -77,10 +77,8 @@ TerminalResult runOnTerminal(const std::string& workingDirectory, const std::vec
     }
     if (result.timedOut) kill(child, SIGKILL);
     close(master);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    ChildEnd end = waitForChild(child);
+    result.exitCode = end.exitCode;
+    result.signal = end.signal;
     return result;
 }

@@ -6,9 +6,9 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/target_program.h"
 
 namespace {
@@ -103,10 +103,8 @@ RunResult runProgram(const RunOptions& options)
         result.standardOutput = collectOutput(output[0]);
         close(output[0]);
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    ChildEnd end = waitForChild(child);
+    result.exitCode = end.exitCode;
+    result.signal = end.signal;
     return result;
 }

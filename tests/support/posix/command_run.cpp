@@ -5,8 +5,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/child_process.h"
 
 CommandResult runCommand(const std::vector<std::string>& arguments, const std::string& standardInputPath)
 {
@@ -57,9 +58,6 @@ CommandResult runCommand(const std::vector<std::string>& arguments, const std::s
     }
     for (const pollfd& channel : channels)
         if (channel.fd >= 0) close(channel.fd);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    result.exitCode = waitForChild(child).exitCode;
     return result;
 }

@@ -1,0 +1,86 @@
+# The Debian package: `make package` builds build/student-records_<version>-1_<arch>.deb
+# with CPack, from the install component "deb" alone.
+#
+# The program goes in stripped, as Debian wants it; its debug information,
+# which the address script needs to name the source lines of a report, goes in
+# beside it as a detached file under /usr/lib/debug/.build-id/, where
+# addr2line looks for it by the program's build ID. The code is the same
+# byte for byte, so a report's addresses are those of the unstripped build.
+
+set(DEBIAN_PACKAGE_RELEASE 1)
+set(DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}-${DEBIAN_PACKAGE_RELEASE})
+set(STUDENT_RECORDS_DEBIAN_MAINTAINER "student-records maintainers <maintainers@student-records.example>"
+    CACHE STRING "The maintainer named in the Debian package and its changelog")
+set(DEBIAN_PACKAGE_MAINTAINER ${STUDENT_RECORDS_DEBIAN_MAINTAINER})
+configure_file(packaging/debian/changelog.in changelog.Debian @ONLY)
+
+# The debug file is named by the program's build ID (most toolchains add one
+# on their own).
+target_link_options(student-records PRIVATE -Wl,--build-id)
+
+set(debian_stage ${CMAKE_BINARY_DIR}/deb-stage)
+add_custom_command(
+  OUTPUT ${debian_stage}/student-records
+  COMMAND ${CMAKE_COMMAND} -DSTAGE=${debian_stage} -DPROGRAM=$<TARGET_FILE:student-records>
+          -DMANUAL_PAGE=${CMAKE_BINARY_DIR}/student-records.1 -DCHANGELOG=${CMAKE_BINARY_DIR}/changelog.Debian
+          -DLICENSE=${CMAKE_SOURCE_DIR}/LICENSE -DOBJCOPY=${CMAKE_OBJCOPY} -DSTRIP=${CMAKE_STRIP}
+          -DREADELF=${CMAKE_READELF} -P ${CMAKE_SOURCE_DIR}/cmake/stage_debian_files.cmake
+  DEPENDS student-records ${CMAKE_BINARY_DIR}/student-records.1 ${CMAKE_BINARY_DIR}/changelog.Debian
+          ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/cmake/stage_debian_files.cmake
+  COMMENT "Staging the Debian package's files"
+  VERBATIM)
+# Part of every build (a strip and two gzips), so that the package test finds
+# the files in place.
+add_custom_target(debian-package-files ALL DEPENDS ${debian_stage}/student-records)
+
+set(doc share/doc/student-records)
+install(PROGRAMS ${debian_stage}/student-records tools/student-records-addresses
+        DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT deb EXCLUDE_FROM_ALL)
+install(DIRECTORY ${debian_stage}/debug/ DESTINATION lib/debug COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES ${debian_stage}/student-records.1.gz ${debian_stage}/student-records-addresses.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES README.md ${debian_stage}/copyright ${debian_stage}/changelog.Debian.gz
+        DESTINATION ${doc} COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES packaging/debian/lintian-overrides DESTINATION share/lintian/overrides RENAME student-records
+        COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES examples/students.txt examples/students.out examples/students.console
+        DESTINATION ${doc}/examples COMPONENT deb EXCLUDE_FROM_ALL)
+
+# CPack builds the preinstall target before it installs, and that would build
+# everything (tests, benchmarks): the package needs only what `make package`
+# and every build make already (debian-package-files).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME student-records)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};deb;/")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${DEBIAN_PACKAGE_RELEASE})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DEBIAN_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The program needs the C library alone (dpkg-shlibdeps finds which); the
+# address script needs addr2line and readelf.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/debian_package_checks.cmake)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS binutils)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+else()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+endif()
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"keep student records ordered by last name and list them
+student-records reads a text file of student records (last name, age and
+grade point average), keeps them in a table ordered by last name, and after
+every record lists the whole table on the console and in an output file.
+.
+A run-time error ends the program with an error number and a report of the
+code addresses of its callers; student-records-addresses names the source
+line of each address, from the debug information that comes with the
+package.")
+include(CPack)
