@@ -11,6 +11,7 @@ MAKEFLAGS += --no-print-directory
 .PHONY: all program build run test install package clean
 .PHONY: windows test-windows test-differential package-windows clean-windows
 .PHONY: software-extended test-software-extended
+.PHONY: aarch64 test-aarch64 clean-aarch64
 
 all: build
 
@@ -93,11 +94,30 @@ test-software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
 # code must be the same (report addresses aside), except where the README's
 # table of names that differ lists a case between Linux and Windows. Each
 # program is held against the first (Linux x86-64, x87); the others are the
-# Windows build and the Linux build with the arithmetic in software. Needs the
-# programs only.
-test-differential: program windows software-extended
+# Windows build, the Linux build with the arithmetic in software and the Linux
+# aarch64 build under QEMU. Needs the programs only.
+test-differential: program windows software-extended aarch64
 	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe \
-	    $(SOFTWARE_BUILD)/student-records
+	    $(SOFTWARE_BUILD)/student-records $(AARCH64_BUILD)/student-records
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)
+
+# Linux aarch64, cross-built with Debian's aarch64 cross compiler and tested
+# under QEMU user mode: `make aarch64` builds build-aarch64/student-records,
+# `make test-aarch64` builds and runs the aarch64 tests.
+AARCH64_BUILD ?= build-aarch64
+
+$(AARCH64_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(AARCH64_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+
+aarch64: $(AARCH64_BUILD)/CMakeCache.txt
+	cmake --build $(AARCH64_BUILD) -j $(JOBS) --target student-records
+
+test-aarch64: $(AARCH64_BUILD)/CMakeCache.txt
+	cmake --build $(AARCH64_BUILD) -j $(JOBS)
+	ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS)
+
+clean-aarch64:
+	rm -rf $(AARCH64_BUILD)

@@ -11,6 +11,10 @@
 #
 #   bench/run-whole.sh [build-folder] [runs]     (defaults: build, 300)
 #
+# A build for another processor runs both through its emulator, named in
+# STUDENT_RECORDS_RUNNER (for aarch64: STUDENT_RECORDS_RUNNER=qemu-aarch64-static
+# bench/run-whole.sh build-aarch64); cat runs natively.
+#
 # Uses hyperfine (Debian package "hyperfine": apt-get install hyperfine) when
 # it is installed, otherwise repeated runs timed by the shell.
 set -euo pipefail
@@ -22,6 +26,9 @@ floor=$build/bench/io_floor
 for tool in "$program" "$floor"; do
   [ -x "$tool" ] || { echo "missing $tool: build first (cmake --build $build)" >&2; exit 1; }
 done
+
+runner=${STUDENT_RECORDS_RUNNER:-}
+[ -z "$runner" ] || { program="$runner $program"; floor="$runner $floor"; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,9 +49,9 @@ printf 'input.txt\r\noutput.txt\r\n' > names.txt
 printf 'input.txt\r\nfloor-output.txt\r\n' > floor-names.txt
 
 # The bytes that every contender writes.
-"$program" < names.txt > console.txt
+$program < names.txt > console.txt
 cp output.txt recorded-output.txt
-"$floor" console.txt recorded-output.txt < floor-names.txt > floor-console.txt
+$floor console.txt recorded-output.txt < floor-names.txt > floor-console.txt
 cmp -s console.txt floor-console.txt && cmp -s recorded-output.txt floor-output.txt \
   || { echo "io_floor does not write the program's bytes" >&2; exit 1; }
 echo "bytes: console $(wc -c < console.txt), output file $(wc -c < output.txt), input $(wc -c < input.txt)"

@@ -63,12 +63,13 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${DEBIAN_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DEBIAN_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The program needs the C library alone (dpkg-shlibdeps finds which); the
-# address script needs addr2line and readelf.
+# The program needs the C library alone (dpkg-shlibdeps finds which), or
+# nothing where it is one static image (aarch64); the address script needs
+# addr2line and readelf.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/debian_package_checks.cmake)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS binutils)
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+if(processor STREQUAL "aarch64")
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
 else()
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)

@@ -1,7 +1,7 @@
 #pragma once
 // A floating-point exception raised by software arithmetic, delivered as the
 // processor delivers one of its own: the filter installed by
-// installProcessorExceptionHandler sees it for the level given (the point in
+// deliverProcessorExceptionsTo sees it for the level given (the point in
 // the routine where the processor would have trapped, with its stack and
 // frame pointers). When the filter resumes the thread, the thread continues
 // at the instruction address it set, with the stack and frame pointers of

@@ -30,7 +30,4 @@ struct ExceptionDecision {
     bool onEmergencyStack;  // the faulting thread's own stack is exhausted
 };
 
-// The probe is one register-to-register move of this length.
-constexpr std::uintptr_t sseProbeLength = 3;
-
 ExceptionDecision decideOnException(const ExceptionFacts& facts);

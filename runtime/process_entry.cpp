@@ -10,7 +10,7 @@ void processEntry(ProgramDriver driver)
 {
     recordStackTop(__builtin_frame_address(0));
     turnWriteSignalsIntoErrors();
-    installProcessorExceptionFilter();
+    turnProcessorExceptionsIntoStops();
     resetFloatingPoint();
     enterWithNullFrame(driver);
 }

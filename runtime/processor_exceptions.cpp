@@ -1,10 +1,11 @@
 #include "runtime/processor_exceptions.h"
 
 #include "platform/caller_walk.h"
+#include "platform/floating_point_unit.h"
+#include "platform/prefetch_instruction.h"
 #include "runtime/deferred_stops.h"
 #include "runtime/exception_decision.h"
 #include "runtime/floating_point.h"
-#include "runtime/prefetch_instruction.h"
 #include "runtime/processor_features.h"
 
 namespace {
@@ -49,4 +50,4 @@ int processorExceptionFilter(ProcessorException& exception)
     return exceptionContinueExecution;
 }
 
-void installProcessorExceptionFilter() { installProcessorExceptionHandler(processorExceptionFilter); }
+void turnProcessorExceptionsIntoStops() { deliverProcessorExceptionsTo(processorExceptionFilter); }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/processor_signals.h"
+#include "platform/processor_exception_delivery.h"
 
 // The stack a thread whose own stack overflowed runs its stop on.
 constexpr std::size_t emergencyStackSize = 64 * 1024;
@@ -16,4 +16,5 @@ std::uintptr_t emergencyStackTop();
 // exceptionContinueSearch.
 int processorExceptionFilter(ProcessorException& exception);
 
-void installProcessorExceptionFilter();
+// Has the platform deliver every processor exception to the filter above.
+void turnProcessorExceptionsIntoStops();

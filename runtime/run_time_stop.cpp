@@ -1,7 +1,7 @@
 #include "runtime/run_time_stop.h"
 
 #include "platform/process_control.h"
-#include "platform/processor_signals.h"
+#include "platform/processor_exception_delivery.h"
 #include "runtime/stop_report.h"
 #include "textio/file_stream_registry.h"
 #include "textio/pending_io_error.h"
@@ -61,6 +61,6 @@ void endProgram()
 
 void exitProcess(std::uint32_t exitCode)
 {
-    removeProcessorExceptionHandler();
+    stopDeliveringProcessorExceptions();
     exitWithCode(static_cast<int>(exitCode));
 }

@@ -1,16 +1,7 @@
 #include "platform/caller_walk.h"
 
 #include "platform/common/walk_region.h"
-
-namespace {
-
-// A frame record: the caller's frame link, then the return address into the caller.
-struct FrameRecord {
-    std::uintptr_t link;
-    std::uintptr_t returnAddress;
-};
-
-}  // namespace
+#include "platform/frame_record.h"
 
 // Every routine keeps its frame pointer, so the frame pointer leads to the
 // record its prologue pushed.
@@ -19,7 +10,7 @@ bool stepToCaller(CallFrame& frame)
     std::uintptr_t record = frame.framePointer;
     if (record % sizeof(void*) != 0 || !insideWalkRegion(record, sizeof(FrameRecord))) return false;
     FrameRecord saved = *reinterpret_cast<const FrameRecord*>(record);
-    frame = {saved.returnAddress, record + sizeof(FrameRecord), saved.link};
+    frame = {saved.returnAddress, callerStackPointer(record), saved.link};
     return true;
 }
 

@@ -24,6 +24,19 @@ ExceptionCode illegalInstructionCode(int signalCode)
     return illegalInstruction;
 }
 
+// A misaligned access (which aarch64 can fault on), an address past the end
+// of a mapped file, or a hardware error of the mapped object: memory faults
+// like SIGSEGV's. A machine-check error is none.
+ExceptionCode busErrorCode(int signalCode)
+{
+    switch (signalCode) {
+    case BUS_ADRALN:
+    case BUS_ADRERR:
+    case BUS_OBJERR: return accessViolation;
+    default: return unrecognisedException;
+    }
+}
+
 }  // namespace
 
 bool raisedByProcessor(int signalCode) { return signalCode > 0; }
@@ -34,6 +47,7 @@ ExceptionCode exceptionCodeOfSignal(int signalNumber, int signalCode, bool fault
     case SIGFPE: return floatingPointCode(signalCode);
     case SIGSEGV: return faultInStack ? stackOverflow : accessViolation;
     case SIGILL: return illegalInstructionCode(signalCode);
+    case SIGBUS: return busErrorCode(signalCode);
     default: return unrecognisedException;
     }
 }

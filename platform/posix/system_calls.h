@@ -4,7 +4,7 @@
 // test build can replace any entry (to fail the Nth write, say, or to end a
 // run without ending the process).
 //
-// Outside it, and called directly: the signal set-up of processor_signals.cpp
+// Outside it, and called directly: the signal set-up of processor_exception_delivery.cpp
 // and process_control.cpp (sigaction, sigaltstack, raise, getrlimit, whose
 // failures the program could not report anyway), and the _exit that follows
 // a replaced exit entry that returned.

@@ -7,9 +7,10 @@
 // reason with GetLastError.
 //
 // Outside it, and called directly: the exception set-up of
-// processor_signals.cpp, the unwinding of caller_walk.cpp, the page queries of
-// own_memory.cpp (whose failures the program could not report anyway), and
-// the ExitProcess that follows a replaced exit entry that returned.
+// processor_exception_delivery.cpp, the unwinding of x86_64/caller_walk.cpp,
+// the page queries of own_memory.cpp (whose failures the program could not
+// report anyway), and the ExitProcess that follows a replaced exit entry that
+// returned.
 
 #include <windows.h>
 

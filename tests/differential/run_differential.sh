@@ -18,7 +18,8 @@
 #
 # A program's system is Windows for a .exe, which runs through
 # cmake/wine-run.sh (WINEPREFIX as there, by default the prefix beside the
-# program), and Linux for any other, which runs as it is. Each prefix keeps
+# program), and Linux for any other, which runs as it is, or under QEMU user
+# mode when it is built for aarch64 and this machine is not. Each prefix keeps
 # one Wine server for the whole run (cmake/wine-server.sh).
 # Prints every difference and a summary; exits 1 when any case fails. The
 # input of a failing generated case is kept as differential-case-N.txt in the
@@ -48,12 +49,16 @@ systemOf() {
   esac
 }
 
+# A Linux program built for aarch64 (ELF machine 0xB7) runs under QEMU user
+# mode on any other processor.
+needsQemu() { [ "$(uname -m)" != aarch64 ] && [ "$(od -An -tx1 -j18 -N1 "$1" | tr -d ' ')" = b7 ]; }
+
 # runProgram PROGRAM: runs it in the current folder, standard input and output
 # as given.
 runProgram() {
   case $(systemOf "$1") in
     Windows) WINEPREFIX=$(winePrefixOf "$1") "$source/cmake/wine-run.sh" "$1" ;;
-    *) "$1" ;;
+    *) if needsQemu "$1"; then qemu-aarch64-static "$1"; else "$1"; fi ;;
   esac
 }
 

@@ -112,7 +112,11 @@ protected:
 };
 
 // The driver's return point into the start-up, named by its call.
-const Place driverCall{"runtime/sysv/enter_driver.S", "call    *%rdi"};
+#if defined(__aarch64__)
+const Place driverCall{"runtime/aarch64/aapcs64/enter_driver.S", "blr     x0"};
+#else
+const Place driverCall{"runtime/x86_64/sysv/enter_driver.S", "call    *%rdi"};
+#endif
 
 struct StopCase {
     const char* what;

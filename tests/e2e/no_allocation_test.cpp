@@ -116,6 +116,9 @@ TEST(AllocationCounter, SeesAnAllocationAfterTheEntry)
 // the same input.
 TEST(PeakMemory, DoesNotGrowWithTheInput)
 {
+#ifdef STUDENT_RECORDS_EMULATOR
+    GTEST_SKIP() << "under an emulator the process's resident pages are the emulator's";
+#endif
     constexpr long slackKilobytes = 8;
     CountedRun one = runCounted(records(1, 8));
     ASSERT_TRUE(one.reported);

@@ -66,9 +66,13 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
     ASSERT_NE(package, "") << "not one .deb in " << out.path();
 
     // The C library (with the sanitizers' libraries in a sanitizer build),
-    // found by dpkg-shlibdeps.
+    // found by dpkg-shlibdeps; nothing for a static image.
     CommandResult depends = runCommand({"dpkg-deb", "--field", package, "Depends"});
+#ifdef STUDENT_RECORDS_LINKED_STATICALLY
+    EXPECT_EQ(depends.standardOutput, "\n") << depends.standardOutput;  // the field absent
+#else
     EXPECT_NE(depends.standardOutput.find("libc6 (>= "), std::string::npos) << depends.standardOutput;
+#endif
 
     TempDir root;
     CommandResult unpacked = runCommand({"dpkg-deb", "-x", package, root.path()});

@@ -79,6 +79,19 @@ INSTANTIATE_TEST_SUITE_P(Gpas, ConversionOverflow,
                          testing::Values(ConversionCase{"1e4933"}, ConversionCase{"1.2e4932"},
                                          ConversionCase{"0e10000"}, ConversionCase{"1e99999x"}));
 
+// Code addresses are fixed (no PIE; one static image on aarch64): a report is
+// the same, byte for byte, on every run, its deepest stop included.
+TEST_F(ProcessorException, TheReportIsTheSameOnEveryRun)
+{
+    const std::string input = "smith\n20 3.5\njones\n21 1e4933\n";
+    RunResult first = runWith(input);
+    StopReport report = expectOverflowStop(first, smithEcho + smithListing, smithListing);
+    EXPECT_GT(report.callerCount, 1);
+    RunResult again = runWith(input);
+    EXPECT_EQ(again.exitCode, 205);
+    EXPECT_EQ(again.standardOutput, first.standardOutput);
+}
+
 // Underflow is masked: the store gives 0 and the run goes on.
 TEST_F(ProcessorException, GpaBelowDoubleRangeIsStoredAsZero)
 {

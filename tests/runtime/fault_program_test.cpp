@@ -42,10 +42,14 @@ TEST(FaultProgram, StackOverflowStopsWith202AndWalksTheExhaustedStack)
 // a normal end.
 TEST(FaultProgram, StartUpLoadsTheControlWordsAndAFailedProbeIsAbsorbed)
 {
+#ifndef CONTROL_WORDS_PROGRAM
+    GTEST_SKIP() << "x86 only: the x87 and SSE control words";
+#else
     RunResult end = runFaultProgram(CONTROL_WORDS_PROGRAM);
     EXPECT_EQ(end.signal, 0);
     EXPECT_EQ(end.exitCode, 0);
     expectStartUpControlWords(end.standardOutput);
+#endif
 }
 
 // The software arithmetic's unmasked exceptions stop the program as the x87

@@ -7,7 +7,7 @@
 #include "platform/caller_walk.h"
 #include "runtime/deferred_stops.h"
 #include "runtime/floating_point.h"
-#include "runtime/prefetch_instruction.h"
+#include "platform/prefetch_instruction.h"
 #include "runtime/processor_features.h"
 
 namespace {
@@ -16,8 +16,9 @@ constexpr std::uintptr_t faultInstruction = 0x401234;
 constexpr std::uintptr_t faultFrame = 0x7ffc0000f000;
 constexpr std::uintptr_t faultStack = 0x7ffc0000e000;
 
-const std::uint8_t prefetchBytes[instructionWindow] = {0x0F, 0x18, 0x00, 0x90};
-const std::uint8_t moveBytes[instructionWindow] = {0x8B, 0x07, 0x90, 0x90};
+// x86-64 code: prefetcht0 (%rax), and a load.
+const std::uint8_t prefetchBytes[16] = {0x0F, 0x18, 0x00, 0x90};
+const std::uint8_t moveBytes[16] = {0x8B, 0x07, 0x90, 0x90};
 
 std::uintptr_t resumeIntoStopAddress() { return reinterpret_cast<std::uintptr_t>(&resumeIntoStop); }
 
@@ -118,6 +119,9 @@ TEST_F(ProcessorExceptionFilterTest, IllegalInstructionOutsideTheProbeStops)
 // The filter reads the instruction bytes at the faulting address itself.
 TEST_F(ProcessorExceptionFilterTest, AccessViolationAtPrefetchResumesAtTheSameInstruction)
 {
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "x86 only: no prefetch faults on this processor";
+#endif
     auto prefetch = reinterpret_cast<std::uintptr_t>(prefetchBytes);
     ProcessorException exception = exceptionAt(accessViolation, prefetch);
     EXPECT_EQ(processorExceptionFilter(exception), exceptionContinueExecution);

@@ -17,7 +17,7 @@
 #include "support/short_text_string.h"
 #include "support/extended_values.h"
 #ifdef STUDENT_RECORDS_X87_EXTENDED
-#include "runtime/floating_point.h"
+#include "platform/x86_64/control_words.h"
 #include "support/x87_state.h"
 #endif
 

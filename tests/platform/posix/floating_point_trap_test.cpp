@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unistd.h>
 
-#include "platform/processor_signals.h"
+#include "platform/processor_exception_delivery.h"
 #include "support/child_process.h"
 
 namespace {
@@ -53,7 +53,7 @@ CallFrame levelBelowHere()
 TEST(FloatingPointTrap, TheFilterSeesTheLevelAndTheThreadContinuesWhereItSays)
 {
     int code = runInChild([]() -> int {
-        installProcessorExceptionHandler(redirectingFilter);
+        deliverProcessorExceptionsTo(redirectingFilter);
         raisedFor = levelBelowHere();
         raiseFloatingPointTrap(floatOverflow, raisedFor);
     });
@@ -66,7 +66,7 @@ TEST(FloatingPointTrap, WithoutAFilterThatResumesTheProcessEndsBySigfpe)
     int withoutFilter = runInChild([]() -> int { raiseFloatingPointTrap(floatDivideByZero, levelBelowHere()); });
     EXPECT_EQ(withoutFilter, 128 + SIGFPE);
     int searching = runInChild([]() -> int {
-        installProcessorExceptionHandler(searchingFilter);
+        deliverProcessorExceptionsTo(searchingFilter);
         raiseFloatingPointTrap(floatInvalidOperation, levelBelowHere());
     });
     EXPECT_EQ(searching, 128 + SIGFPE);

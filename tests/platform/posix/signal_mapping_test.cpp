@@ -44,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SignalCase{"illegalOpcode", SIGILL, ILL_ILLOPC, false, 0xC000001D},
                     SignalCase{"illegalOperand", SIGILL, ILL_ILLOPN, false, 0xC000001D},
                     SignalCase{"privilegedOpcode", SIGILL, ILL_PRVOPC, false, 0xC0000096},
-                    SignalCase{"busAlignment", SIGBUS, BUS_ADRALN, false, 0},
-                    SignalCase{"busObjectError", SIGBUS, BUS_OBJERR, false, 0},
+                    SignalCase{"busAlignment", SIGBUS, BUS_ADRALN, false, 0xC0000005},
+                    SignalCase{"busNoSuchAddress", SIGBUS, BUS_ADRERR, false, 0xC0000005},
+                    SignalCase{"busObjectError", SIGBUS, BUS_OBJERR, false, 0xC0000005},
+                    SignalCase{"busMachineCheck", SIGBUS, BUS_MCEERR_AR, false, 0},
                     SignalCase{"stackFlagOnOtherSignal", SIGFPE, FPE_FLTOVF, true, 0xC0000091},
                     SignalCase{"otherSignal", SIGTRAP, 0, false, 0}));
 

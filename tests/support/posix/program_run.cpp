@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "support/child_process.h"
+#include "support/target_program.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void checked(int result, const char* what)
     for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
     if (options.hangGuardSeconds > 0) alarm(static_cast<unsigned>(options.hangGuardSeconds));
     const char* program = options.programPath.empty() ? STUDENT_RECORDS_PROGRAM : options.programPath.c_str();
-    execv(program, argv);
+    execTargetProgram(program, argv);
     _exit(123);
 }
 

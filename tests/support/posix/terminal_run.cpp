@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "support/child_process.h"
+#include "support/target_program.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ TerminalResult runOnTerminal(const std::string& workingDirectory, const std::vec
         rawOutput(0);
         if (nonBlockingInput) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
         if (chdir(workingDirectory.c_str()) != 0) _exit(120);
-        execl(STUDENT_RECORDS_PROGRAM, "student-records", static_cast<char*>(nullptr));
+        char* const argv[] = {const_cast<char*>("student-records"), nullptr};
+        execTargetProgram(STUDENT_RECORDS_PROGRAM, argv);
         _exit(123);
     }
     size_t searchFrom = 0;

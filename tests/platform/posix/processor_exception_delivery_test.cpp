@@ -1,4 +1,4 @@
-#include "platform/processor_signals.h"
+#include "platform/processor_exception_delivery.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <ostream>
 #include <unistd.h>
 
-#include "runtime/floating_point.h"
+#if defined(__x86_64__)
+#include "platform/x86_64/control_words.h"
+#endif
 #include "support/child_process.h"
 
 namespace {
@@ -29,15 +31,15 @@ int skippingFilter(ProcessorException& exception)
     return exceptionContinueExecution;
 }
 
-class ProcessorSignalsTest : public testing::Test {
+class ProcessorExceptionDeliveryTest : public testing::Test {
 protected:
     void SetUp() override
     {
         faults = 0;
         discard = false;
-        installProcessorExceptionHandler(skippingFilter);
+        deliverProcessorExceptionsTo(skippingFilter);
     }
-    void TearDown() override { removeProcessorExceptionHandler(); }
+    void TearDown() override { stopDeliveringProcessorExceptions(); }
 };
 
 bool hasDefaultDisposition(int signalNumber)
@@ -47,12 +49,12 @@ bool hasDefaultDisposition(int signalNumber)
     return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
 }
 
-TEST_F(ProcessorSignalsTest, CatchesTheFourSignalsOnTheirOwnStackAndLeavesInterruptsAlone)
+TEST_F(ProcessorExceptionDeliveryTest, CatchesTheFourSignalsOnTheirOwnStackAndLeavesInterruptsAlone)
 {
     struct sigaction before {};
-    removeProcessorExceptionHandler();
+    stopDeliveringProcessorExceptions();
     sigaction(SIGINT, nullptr, &before);
-    installProcessorExceptionHandler(skippingFilter);
+    deliverProcessorExceptionsTo(skippingFilter);
     for (int signalNumber : {SIGFPE, SIGSEGV, SIGILL, SIGBUS}) {
         struct sigaction action {};
         sigaction(signalNumber, nullptr, &action);
@@ -68,39 +70,43 @@ TEST_F(ProcessorSignalsTest, CatchesTheFourSignalsOnTheirOwnStackAndLeavesInterr
     EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
-TEST_F(ProcessorSignalsTest, RemovalRestoresTheDefaults)
+TEST_F(ProcessorExceptionDeliveryTest, RemovalRestoresTheDefaults)
 {
-    removeProcessorExceptionHandler();
+    stopDeliveringProcessorExceptions();
     for (int signalNumber : {SIGFPE, SIGSEGV, SIGILL, SIGBUS}) EXPECT_TRUE(hasDefaultDisposition(signalNumber));
 }
 
-// ud2 is two bytes long; the filter sees the platform code, the address of
-// the instruction, and the frame link and stack of the faulting code.
-TEST_F(ProcessorSignalsTest, IllegalInstructionReachesTheFilterWithTheFaultingContext)
+// The faults each processor raises for the tests below, with the length of
+// the faulting instruction (the filter steps over it).
+struct IllegalInstructionRun {
+    std::uintptr_t instruction;  // the address of the faulting instruction
+    std::uintptr_t frame;        // the frame pointer there
+};
+
+#if defined(__x86_64__)
+
+constexpr std::uintptr_t illegalInstructionLength = 2;  // ud2
+
+IllegalInstructionRun runIllegalInstruction()
 {
-    skipLength = 2;
-    std::uintptr_t instruction = 0;
-    std::uintptr_t frame = 0;
+    IllegalInstructionRun run = {0, 0};
     asm volatile("leaq 1f(%%rip), %0\n\t"
                  "movq %%rbp, %1\n"
                  "1:\tud2"
-                 : "=&r"(instruction), "=&r"(frame)
+                 : "=&r"(run.instruction), "=&r"(run.frame)
                  :
                  : "memory");
-    ASSERT_EQ(faults, 1);
-    EXPECT_EQ(seen.code, illegalInstruction);
-    EXPECT_EQ(seen.instructionAddress, instruction);
-    EXPECT_EQ(seen.frameLink, frame);
-    EXPECT_NE(seen.stackPointer, 0u);
+    return run;
 }
 
 // An unmasked x87 zero division is reported at the next waiting instruction
-// (fwait, one byte). With discardFloatingPointExceptions the thread resumes
-// with no exception flag left in the x87 status word.
-TEST_F(ProcessorSignalsTest, DiscardedFloatingPointExceptionsAreClearedOnResume)
+// (fwait, one byte), as floatDivideByZero. Gives the exception bits of the x87
+// status word after the resume.
+constexpr std::uintptr_t floatingPointFaultLength = 1;
+constexpr ExceptionCode floatingPointFaultCode = floatDivideByZero;
+
+unsigned floatingPointFaultThenFlags()
 {
-    skipLength = 1;
-    discard = true;
     std::uint16_t unmasked = defaultX87ControlWord;
     std::uint16_t status = 0xFFFF;
     asm volatile("fninit\n\t"
@@ -114,9 +120,71 @@ TEST_F(ProcessorSignalsTest, DiscardedFloatingPointExceptionsAreClearedOnResume)
                  : "=m"(status)
                  : "m"(unmasked)
                  : "memory", "st", "st(1)");
+    return status & 0x80FFu;
+}
+
+#elif defined(__aarch64__)
+
+constexpr std::uintptr_t illegalInstructionLength = 4;  // udf #0
+
+IllegalInstructionRun runIllegalInstruction()
+{
+    IllegalInstructionRun run = {0, 0};
+    asm volatile("adr %0, 1f\n\t"
+                 "mov %1, x29\n"
+                 "1:\tudf #0"
+                 : "=&r"(run.instruction), "=&r"(run.frame)
+                 :
+                 : "memory");
+    return run;
+}
+
+// aarch64 has no floating-point traps: a zero division only sets its FPSR
+// flag, and the illegal instruction right after it is the fault. Gives the
+// FPSR's exception flags after the resume.
+constexpr std::uintptr_t floatingPointFaultLength = 4;
+constexpr ExceptionCode floatingPointFaultCode = illegalInstruction;
+
+unsigned floatingPointFaultThenFlags()
+{
+    std::uint64_t status = 0xFFFF;
+    asm volatile("msr fpsr, xzr\n\t"
+                 "fmov d0, #1.0\n\t"
+                 "movi d1, #0\n\t"
+                 "fdiv d0, d0, d1\n\t"
+                 "udf #0\n\t"
+                 "mrs %0, fpsr"
+                 : "=r"(status)
+                 :
+                 : "memory", "d0", "d1");
+    return static_cast<unsigned>(status & 0x9F);
+}
+
+#endif
+
+// The filter sees the platform code, the address of the instruction, and the
+// frame link and stack of the faulting code.
+TEST_F(ProcessorExceptionDeliveryTest, IllegalInstructionReachesTheFilterWithTheFaultingContext)
+{
+    skipLength = illegalInstructionLength;
+    IllegalInstructionRun run = runIllegalInstruction();
     ASSERT_EQ(faults, 1);
-    EXPECT_EQ(seen.code, floatDivideByZero);
-    EXPECT_EQ(status & 0x80FF, 0);
+    EXPECT_EQ(seen.code, illegalInstruction);
+    EXPECT_EQ(seen.instructionAddress, run.instruction);
+    EXPECT_EQ(seen.frameLink, run.frame);
+    EXPECT_NE(seen.stackPointer, 0u);
+}
+
+// With discardFloatingPointExceptions the thread resumes with no exception
+// flag left in the floating-point state.
+TEST_F(ProcessorExceptionDeliveryTest, DiscardedFloatingPointExceptionsAreClearedOnResume)
+{
+    skipLength = floatingPointFaultLength;
+    discard = true;
+    unsigned flags = floatingPointFaultThenFlags();
+    ASSERT_EQ(faults, 1);
+    EXPECT_EQ(seen.code, floatingPointFaultCode);
+    EXPECT_EQ(flags, 0u);
 }
 
 // A processor signal that a process sends is no processor exception: the
@@ -137,7 +205,7 @@ TEST_P(SentByAProcess, EndsTheProcessByTheSignalWithoutTheFilter)
 {
     const SentSignal& s = GetParam();
     int code = runInChild([&] {
-        installProcessorExceptionHandler(filterThatMustNotRun);
+        deliverProcessorExceptionsTo(filterThatMustNotRun);
         s.send(s.signalNumber);
         return 2;
     });

@@ -1,4 +1,4 @@
-#include "platform/processor_signals.h"
+#include "platform/processor_exception_delivery.h"
 
 #include <csignal>
 #include <cstddef>
@@ -6,8 +6,9 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-#include "platform/common/control_transfer.h"
+#include "platform/control_transfer.h"
 #include "platform/floating_point_trap.h"
+#include "platform/posix/machine_context.h"
 #include "platform/posix/signal_mapping.h"
 
 namespace {
@@ -20,11 +21,6 @@ alignas(64) unsigned char signalStack[signalStackSize];
 
 ProcessorExceptionFilter installedFilter = nullptr;
 StackRegion mainStackRegion = {0, 0};
-
-// x87 status word: the six exception flags, stack fault, error summary, busy.
-constexpr unsigned short x87ExceptionBits = 0x80FF;
-// MXCSR: the six exception flags.
-constexpr unsigned mxcsrExceptionFlags = 0x3F;
 
 StackRegion measureStackRegion()
 {
@@ -43,13 +39,6 @@ ExceptionCode codeOfSignal(int signalNumber, const siginfo_t* info)
     if (signalNumber == SIGSEGV)
         faultInStack = insideStackRegion(reinterpret_cast<std::uintptr_t>(info->si_addr), mainStackRegion);
     return exceptionCodeOfSignal(signalNumber, info->si_code, faultInStack);
-}
-
-void clearFloatingPointExceptions(ucontext_t* context)
-{
-    if (context->uc_mcontext.fpregs == nullptr) return;
-    context->uc_mcontext.fpregs->swd &= static_cast<unsigned short>(~x87ExceptionBits);
-    context->uc_mcontext.fpregs->mxcsr &= ~mxcsrExceptionFlags;
 }
 
 void setDisposition(int signalNumber, void (*handler)(int, siginfo_t*, void*))
@@ -82,27 +71,22 @@ void onProcessorSignal(int signalNumber, siginfo_t* info, void* rawContext)
         leaveToPlatform(signalNumber);
         return;
     }
-    auto* context = static_cast<ucontext_t*>(rawContext);
-    greg_t* registers = context->uc_mcontext.gregs;
+    auto& context = *static_cast<ucontext_t*>(rawContext);
+    CallFrame faulting = faultingLevel(context);
     ProcessorException exception = {
-        codeOfSignal(signalNumber, info),
-        static_cast<std::uintptr_t>(registers[REG_RIP]),
-        static_cast<std::uintptr_t>(registers[REG_RBP]),
-        static_cast<std::uintptr_t>(registers[REG_RSP]),
-        false,
+        codeOfSignal(signalNumber, info), faulting.instructionAddress, faulting.framePointer, faulting.stackPointer, false,
     };
     if (installedFilter == nullptr || installedFilter(exception) != exceptionContinueExecution) {
         leaveToPlatform(signalNumber);
         return;
     }
-    registers[REG_RIP] = static_cast<greg_t>(exception.instructionAddress);
-    registers[REG_RSP] = static_cast<greg_t>(exception.stackPointer);
+    setResumePoint(context, exception.instructionAddress, exception.stackPointer);
     if (exception.discardFloatingPointExceptions) clearFloatingPointExceptions(context);
 }
 
 }  // namespace
 
-void installProcessorExceptionHandler(ProcessorExceptionFilter filter)
+void deliverProcessorExceptionsTo(ProcessorExceptionFilter filter)
 {
     installedFilter = filter;
     mainStackRegion = measureStackRegion();
@@ -114,7 +98,7 @@ void installProcessorExceptionHandler(ProcessorExceptionFilter filter)
     for (int signalNumber : caughtSignals) setDisposition(signalNumber, onProcessorSignal);
 }
 
-void removeProcessorExceptionHandler()
+void stopDeliveringProcessorExceptions()
 {
     for (int signalNumber : caughtSignals) setDisposition(signalNumber, nullptr);
     installedFilter = nullptr;

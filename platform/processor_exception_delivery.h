@@ -1,7 +1,8 @@
 #pragma once
-// Delivery of processor exceptions: the signals of a faulting instruction
-// (SIGFPE, SIGSEGV, SIGILL, SIGBUS) reach one filter, on a stack of their own
-// so that a thread whose stack is exhausted can still be served.
+// Delivery of processor exceptions: every exception of a faulting instruction
+// (on POSIX the signals SIGFPE, SIGSEGV, SIGILL and SIGBUS that the processor
+// raises; on Windows the structured exceptions) reaches one filter, on a stack
+// of its own so that a thread whose stack is exhausted can still be served.
 
 #include <cstdint>
 
@@ -23,11 +24,12 @@ struct ProcessorException {
 
 // The two answers of a filter.
 constexpr int exceptionContinueExecution = -1;  // resume the thread with the context as left
-constexpr int exceptionContinueSearch = 0;      // the platform's default: the process ends by the signal
+constexpr int exceptionContinueSearch = 0;      // the platform's default: the process ends by the exception
 
 using ProcessorExceptionFilter = int (*)(ProcessorException& exception);
 
-void installProcessorExceptionHandler(ProcessorExceptionFilter filter);
+// From now on every processor exception goes to the filter.
+void deliverProcessorExceptionsTo(ProcessorExceptionFilter filter);
 
-// Back to the platform's default handling of the four signals.
-void removeProcessorExceptionHandler();
+// Back to the platform's default handling.
+void stopDeliveringProcessorExceptions();

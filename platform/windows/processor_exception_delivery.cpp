@@ -1,26 +1,15 @@
-#include "platform/processor_signals.h"
+#include "platform/processor_exception_delivery.h"
 
 #include <windows.h>
 
-#include "platform/common/control_transfer.h"
+#include "platform/control_transfer.h"
 #include "platform/floating_point_trap.h"
+#include "platform/windows/machine_context.h"
 
 namespace {
 
 ProcessorExceptionFilter installedFilter = nullptr;
 PVOID stackOverflowHandler = nullptr;
-
-// x87 status word: the six exception flags, stack fault, error summary, busy.
-constexpr WORD x87ExceptionBits = 0x80FF;
-// MXCSR: the six exception flags.
-constexpr DWORD mxcsrExceptionFlags = 0x3F;
-
-void clearFloatingPointExceptions(CONTEXT& context)
-{
-    context.FltSave.StatusWord = static_cast<WORD>(context.FltSave.StatusWord & ~x87ExceptionBits);
-    context.FltSave.MxCsr &= ~mxcsrExceptionFlags;
-    context.MxCsr &= ~mxcsrExceptionFlags;
-}
 
 // Hands the exception to the filter and, when the filter resumes the thread,
 // sets the context's instruction and stack pointers from its answer.
@@ -29,13 +18,14 @@ LONG passToFilter(EXCEPTION_POINTERS* pointers)
     if (installedFilter == nullptr) return EXCEPTION_CONTINUE_SEARCH;
     EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
     CONTEXT& context = *pointers->ContextRecord;
+    CallFrame faulting = faultingLevel(context);
     ProcessorException exception = {
-        static_cast<ExceptionCode>(record.ExceptionCode), context.Rip, context.Rbp, context.Rsp, false,
+        static_cast<ExceptionCode>(record.ExceptionCode), faulting.instructionAddress, faulting.framePointer,
+        faulting.stackPointer, false,
     };
     if (installedFilter(exception) != exceptionContinueExecution) return EXCEPTION_CONTINUE_SEARCH;
     record.ExceptionCode = 0;  // dealt with
-    context.Rip = exception.instructionAddress;
-    context.Rsp = exception.stackPointer;
+    setResumePoint(context, exception.instructionAddress, exception.stackPointer);
     if (exception.discardFloatingPointExceptions) clearFloatingPointExceptions(context);
     return EXCEPTION_CONTINUE_EXECUTION;
 }
@@ -54,14 +44,14 @@ LONG WINAPI onStackOverflow(EXCEPTION_POINTERS* pointers)
 
 }  // namespace
 
-void installProcessorExceptionHandler(ProcessorExceptionFilter filter)
+void deliverProcessorExceptionsTo(ProcessorExceptionFilter filter)
 {
     installedFilter = filter;
     SetUnhandledExceptionFilter(onUnhandledException);
     if (stackOverflowHandler == nullptr) stackOverflowHandler = AddVectoredExceptionHandler(1, onStackOverflow);
 }
 
-void removeProcessorExceptionHandler()
+void stopDeliveringProcessorExceptions()
 {
     SetUnhandledExceptionFilter(nullptr);
     if (stackOverflowHandler != nullptr) RemoveVectoredExceptionHandler(stackOverflowHandler);

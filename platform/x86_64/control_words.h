@@ -1,0 +1,9 @@
+#pragma once
+// The control words that loadFloatingPointControl loads on x86-64.
+
+#include <cstdint>
+
+// Invalid operation, zero division and overflow raise; denormal, underflow and
+// inexact are masked; 64-bit significand; rounding to nearest.
+constexpr std::uint16_t defaultX87ControlWord = 0x1332;
+constexpr std::uint32_t defaultSseControlWord = 0x1900;
