@@ -14,22 +14,15 @@ PlatformHandle failedClosedHandle = noHandle;
 
 bool isOpenForWriting(const TextStream* stream) { return stream != nullptr && stream->state == StreamState::writing; }
 
-void shareFailure(const TextStream& failed, TextStream& other)
+// Whether a write-out on the handle has failed, for any stream that writes
+// to it: the console, an open file stream or one closed after its failure.
+bool failedOnHandle(PlatformHandle handle, const TextStream& console)
 {
-    if (failed.writeOutFailed && failed.handle == other.handle) other.writeOutFailed = true;
-}
-
-// A failed write-out of one stream counts for every stream on its handle.
-void shareFailures(TextStream& console)
-{
-    if (console.handle == failedClosedHandle) console.writeOutFailed = true;
-    for (TextStream* stream : fileStreams) {
-        if (!isOpenForWriting(stream)) continue;
-        shareFailure(*stream, console);
-        shareFailure(console, *stream);
-        for (TextStream* other : fileStreams)
-            if (isOpenForWriting(other)) shareFailure(*stream, *other);
-    }
+    if (handle == failedClosedHandle) return true;
+    if (console.writeOutFailed && console.handle == handle) return true;
+    for (const TextStream* stream : fileStreams)
+        if (isOpenForWriting(stream) && stream->writeOutFailed && stream->handle == handle) return true;
+    return false;
 }
 
 }  // namespace
@@ -57,9 +50,9 @@ void writeOutOpenFileStreams(TextStream& console)
     std::uint16_t pending = pendingIoError;
     for (TextStream* stream : fileStreams)
         if (isOpenForWriting(stream)) {
-            shareFailures(console);
+            if (failedOnHandle(stream->handle, console)) stream->writeOutFailed = true;
             writeOutBuffer(*stream);
         }
-    shareFailures(console);
+    if (failedOnHandle(console.handle, console)) console.writeOutFailed = true;
     pendingIoError = pending;
 }
