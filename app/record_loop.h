@@ -10,7 +10,7 @@
 
 #include "app/driver_step.h"
 #include "app/student_table.h"
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "runtime/range_check.h"
 #include "textio/field_reader.h"
 #include "textio/line_io.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "ratio_report.h"
 #include "tests/support/long_double_bits.h"
 #include "textio/integer_format.h"

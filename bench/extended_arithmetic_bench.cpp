@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/software_extended/software_extended_real.h"
+#include "extended/software/software_extended_real.h"
 #include "ratio_report.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/software_extended/software_extended_real.h"
+#include "extended/software/software_extended_real.h"
 #include "support/x87_reference.h"
 
 namespace {

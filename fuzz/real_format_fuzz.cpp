@@ -27,7 +27,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "textio/real_format.h"
 
 namespace {

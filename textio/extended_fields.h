@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/extended_bits.h"
-#include "platform/extended_real.h"
+#include "extended/extended_bits.h"
+#include "extended/extended_real.h"
 
 struct ExtendedMagnitude {
     std::uint16_t biasedExponent;

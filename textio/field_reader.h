@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "textio/text_stream.h"
 
 std::int32_t readIntegerField(TextStream& stream);

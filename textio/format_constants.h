@@ -8,7 +8,7 @@
 // run-time arithmetic does (the tests compare every one of them with the same
 // operations done at run time).
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "textio/digit_buffer.h"
 
 // 0x901D7CF73AB0ACCA x 2^-113.

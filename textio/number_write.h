@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "textio/text_stream.h"
 
 void writeInteger(TextStream& stream, std::int32_t value, std::int32_t width);

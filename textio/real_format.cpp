@@ -1,7 +1,7 @@
 #include "textio/real_format.h"
 
-#include "platform/extended_bits.h"
-#include "platform/extended_real.h"
+#include "extended/extended_bits.h"
+#include "extended/extended_real.h"
 #include "textio/digit_buffer.h"
 #include "textio/extended_fields.h"
 #include "textio/format_constants.h"

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "textio/digit_buffer.h"
 #include "textio/short_text.h"
 

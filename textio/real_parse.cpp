@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "textio/token_sign.h"
 
 namespace {

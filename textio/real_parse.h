@@ -4,7 +4,7 @@
 // extended-precision operation; a power of ten beyond the extended range
 // raises the processor's overflow exception while it is built.
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "textio/short_text.h"
 
 struct RealParse {

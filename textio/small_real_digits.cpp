@@ -1,7 +1,7 @@
 #include "textio/small_real_digits.h"
 
-#include "platform/extended_bits.h"
-#include "platform/extended_real.h"
+#include "extended/extended_bits.h"
+#include "extended/extended_real.h"
 #include "textio/format_constants.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "bench/software_copy/software_conversions.h"
-#include "platform/extended_bits.h"
-#include "platform/extended_real.h"
+#include "extended/extended_bits.h"
+#include "extended/extended_real.h"
 #include "textio/digit_buffer.h"
 #include "textio/short_text.h"
 #include "textio/token_sign.h"

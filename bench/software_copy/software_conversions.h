@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/extended_bits.h"
+#include "extended/extended_bits.h"
 #include "textio/short_text.h"
 
 // The double widened exactly, then formatted.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "support/command_run.h"
 #include "support/input_file_test.h"
 
@@ -173,9 +173,9 @@ const Place integerFieldRead{"app/record_loop.h", "std::int32_t value = readInte
 // The store of the GPA as a double: where the x87 unit traps, the wait after
 // the store; in software, the return from the conversion that raised.
 #ifdef STUDENT_RECORDS_X87_EXTENDED
-const Place doubleStore{"platform/x86_64/x87_extended_real.h", "asm volatile(\"fwait\""};
+const Place doubleStore{"extended/x87/x87_extended_real.h", "asm volatile(\"fwait\""};
 #else
-const Place doubleStore{"platform/software_extended/software_extended_real.h", "::toDouble(bits_);"};
+const Place doubleStore{"extended/software/software_extended_real.h", "::toDouble(bits_);"};
 #endif
 
 const StopCase stopCases[] = {

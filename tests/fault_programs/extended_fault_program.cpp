@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/software_extended/software_extended_real.h"
+#include "extended/software/software_extended_real.h"
 #include "runtime/initialise_runtime.h"
 #include "runtime/process_entry.h"
 #include "runtime/run_time_stop.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 #include "runtime/initialise_runtime.h"
 #include "runtime/process_entry.h"
 #include "runtime/run_time_stop.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "platform/extended_bits.h"
+#include "extended/extended_bits.h"
 
 inline void PrintTo(const ExtendedBits& bits, std::ostream* os)
 {

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/extended_bits.h"
-#include "platform/extended_real.h"
+#include "extended/extended_bits.h"
+#include "extended/extended_real.h"
 #include "support/extended_bits_text.h"
 
 constexpr ExtendedReal extendedInteger(std::int64_t integer) { return ExtendedReal::fromInteger(integer); }

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/extended_bits.h"
-#include "platform/extended_real.h"
+#include "extended/extended_bits.h"
+#include "extended/extended_real.h"
 
 inline long double longDoubleOf(const ExtendedReal& x)
 {

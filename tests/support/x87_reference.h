@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "platform/extended_bits.h"
+#include "extended/extended_bits.h"
 
 namespace x87Reference {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/extended_bits.h"
+#include "extended/extended_bits.h"
 
 // Written from the rules of the format alone, shares no code with the
 // formatter: its own digit string, its own layout, its own constants.

@@ -7,6 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/extended_real.h"
+#include "extended/extended_real.h"
 
 std::string literalFormatReal(const ExtendedReal& x, std::int32_t decimals, std::int32_t width);

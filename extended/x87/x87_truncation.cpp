@@ -1,4 +1,4 @@
-#include "platform/x86_64/x87_truncation.h"
+#include "extended/x87/x87_truncation.h"
 
 #include <cstdint>
 
@@ -10,14 +10,12 @@ constexpr std::uint16_t truncatingControlBits = 0x0F00;
 
 constexpr long double twoToThe63 = 0x1p63L;
 
-constexpr std::uint32_t sse3FeatureBit = 1u << 0;  // CPUID leaf 1, ECX
-
-// Every x86-64 processor has CPUID and its leaf 1.
+// The compiler's own reading of CPUID leaf 1 (ECX bit 0), taken here in
+// case the cut runs before the static constructors that would take it.
 bool processorHasSse3()
 {
-    std::uint32_t eax = 1, ebx, ecx = 0, edx;
-    asm("cpuid" : "+a"(eax), "=b"(ebx), "+c"(ecx), "=d"(edx));
-    return (ecx & sse3FeatureBit) != 0;
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sse3");
 }
 
 }  // namespace

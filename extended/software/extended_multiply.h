@@ -2,7 +2,7 @@
 // Multiplication: the exact 128-bit product of the significands, rounded
 // once.
 
-#include "platform/software_extended/round_pack.h"
+#include "extended/software/round_pack.h"
 
 namespace softwareExtended {
 

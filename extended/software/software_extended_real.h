@@ -15,13 +15,13 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "platform/extended_bits.h"
-#include "platform/software_extended/extended_add.h"
-#include "platform/software_extended/extended_compare.h"
-#include "platform/software_extended/extended_conversions.h"
-#include "platform/software_extended/extended_divide.h"
-#include "platform/software_extended/extended_integer_part.h"
-#include "platform/software_extended/extended_multiply.h"
+#include "extended/extended_bits.h"
+#include "extended/software/extended_add.h"
+#include "extended/software/extended_compare.h"
+#include "extended/software/extended_conversions.h"
+#include "extended/software/extended_divide.h"
+#include "extended/software/extended_integer_part.h"
+#include "extended/software/extended_multiply.h"
 
 namespace softwareExtended {
 

@@ -2,7 +2,7 @@
 // Division: 128 bits of the exact quotient of the significands, its
 // remainder kept as a sticky bit, rounded once.
 
-#include "platform/software_extended/round_pack.h"
+#include "extended/software/round_pack.h"
 
 namespace softwareExtended {
 

@@ -13,10 +13,10 @@
 
 #include <cstdint>
 
-#include "platform/extended_bits.h"
-#include "platform/software_extended/extended_flags.h"
-#include "platform/software_extended/unpacked_extended.h"
-#include "platform/software_extended/wide_significand.h"
+#include "extended/extended_bits.h"
+#include "extended/software/extended_flags.h"
+#include "extended/software/unpacked_extended.h"
+#include "extended/software/wide_significand.h"
 
 namespace softwareExtended {
 

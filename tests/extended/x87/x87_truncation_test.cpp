@@ -1,4 +1,4 @@
-#include "platform/x86_64/x87_truncation.h"
+#include "extended/x87/x87_truncation.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/software_extended/round_pack.h"
+#include "extended/software/round_pack.h"
 
 namespace softwareExtended {
 

@@ -5,8 +5,8 @@
 // cut of a value below 2^63 in magnitude as a 64-bit integer too, as the
 // truncating store (fisttp) does, and the value loaded back from it.
 
-#include "platform/software_extended/extended_add.h"
-#include "platform/software_extended/extended_conversions.h"
+#include "extended/software/extended_add.h"
+#include "extended/software/extended_conversions.h"
 
 namespace softwareExtended {
 

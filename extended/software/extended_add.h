@@ -1,7 +1,7 @@
 #pragma once
 // Addition and subtraction: the sum of the two exact values, rounded once.
 
-#include "platform/software_extended/round_pack.h"
+#include "extended/software/round_pack.h"
 
 namespace softwareExtended {
 

@@ -12,8 +12,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/extended_bits.h"
-#include "platform/software_extended/extended_flags.h"
+#include "extended/extended_bits.h"
+#include "extended/software/extended_flags.h"
 
 namespace softwareExtended {
 

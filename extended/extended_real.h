@@ -34,13 +34,13 @@
 // The constexpr operations give the run-time bits in constant evaluation too,
 // so constants are worked out by the compiler with the program's roundings.
 
-#include "platform/extended_bits.h"
+#include "extended/extended_bits.h"
 
 #if defined(STUDENT_RECORDS_SOFTWARE_EXTENDED) || !(defined(__x86_64__) || defined(__i386__))
-#include "platform/software_extended/software_extended_real.h"
+#include "extended/software/software_extended_real.h"
 using ExtendedReal = SoftwareExtendedReal;
 #else
-#include "platform/x86_64/x87_extended_real.h"
+#include "extended/x87/x87_extended_real.h"
 using ExtendedReal = X87ExtendedReal;
 // Only for the tests that watch the x87 unit's own flags and control word.
 #define STUDENT_RECORDS_X87_EXTENDED 1

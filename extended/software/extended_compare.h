@@ -3,7 +3,7 @@
 // for any NaN; an equality (==, !=: fucomi) only for a signaling NaN. Either
 // is invalid for an unsupported operand, and flags a denormal operand.
 
-#include "platform/software_extended/unpacked_extended.h"
+#include "extended/software/unpacked_extended.h"
 
 namespace softwareExtended {
 

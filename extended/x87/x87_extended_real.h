@@ -11,8 +11,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "platform/extended_bits.h"
-#include "platform/x86_64/x87_truncation.h"
+#include "extended/extended_bits.h"
+#include "extended/x87/x87_truncation.h"
 
 class X87ExtendedReal {
 public:

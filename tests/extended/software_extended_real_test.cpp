@@ -2,7 +2,7 @@
 // evaluation as at run time, masked results at compile time, and the
 // operations that never raise.
 
-#include "platform/software_extended/software_extended_real.h"
+#include "extended/software/software_extended_real.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "platform/software_extended/software_extended_real.h"
+#include "extended/software/software_extended_real.h"
 #include "support/extended_bits_text.h"
 #include "support/x87_reference.h"
 

@@ -1,4 +1,4 @@
-#include "platform/software_extended/software_extended_real.h"
+#include "extended/software/software_extended_real.h"
 
 #include "platform/caller_walk.h"
 #include "platform/floating_point_trap.h"

@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "platform/extended_bits.h"
+#include "extended/extended_bits.h"
 
 // True when the processor has SSE3 (CPUID leaf 1, ECX bit 0). The processor
 // is asked at the first cut that needs to know, and only then: a run whose
