@@ -30,7 +30,7 @@ struct ExtendedValues {
     }
     static constexpr Real product(std::int64_t a, std::int64_t b) { return Real::fromInteger(a) * Real::fromInteger(b); }
 
-    static constexpr Real infinite = Real::fromBits({0x7FFF, extendedIntegerBit});
+    static constexpr Real infinite = Real::fromBits(ExtendedBits::infinity(false));
     static constexpr Real quietNan = Real::fromBits({0x7FFF, 0xC000000000000000ull});
     static constexpr Real largest = Real::fromBits({0x7FFE, ~0ull});
     static constexpr Real smallestNormal = Real::fromBits({0x0001, extendedIntegerBit});
