@@ -1,0 +1,10 @@
+#include "platform/frame_record.h"
+
+#include "platform/common/walk_region.h"
+
+bool readFrameRecord(std::uintptr_t address, FrameRecord& record)
+{
+    if (address % sizeof(void*) != 0 || !insideWalkRegion(address, sizeof(FrameRecord))) return false;
+    record = *reinterpret_cast<const FrameRecord*>(address);
+    return true;
+}
