@@ -20,4 +20,10 @@ bool readFrameRecord(std::uintptr_t address, FrameRecord& record);
 
 // Moves the frame to its caller by the record its frame pointer leads to:
 // false, with nothing read, when that record lies outside the walk region.
+// Each processor's own.
 bool stepByFrameRecord(CallFrame& frame);
+
+// The step of a processor whose frame pointer points at the record, with the
+// caller's stack pointer after the return at or above the record's end (taken
+// as the record's end).
+bool stepByRecordAtFramePointer(CallFrame& frame);

@@ -5,10 +5,4 @@
 // routine's frame, so the caller's stack pointer after the return lies at or
 // above the record's end: the walk takes the record's end as that stack
 // pointer, a bound that grows from level to level like the true one.
-bool stepByFrameRecord(CallFrame& frame)
-{
-    FrameRecord record {};
-    if (!readFrameRecord(frame.framePointer, record)) return false;
-    frame = {record.returnAddress, frame.framePointer + sizeof(FrameRecord), record.link};
-    return true;
-}
+bool stepByFrameRecord(CallFrame& frame) { return stepByRecordAtFramePointer(frame); }

@@ -8,3 +8,11 @@ bool readFrameRecord(std::uintptr_t address, FrameRecord& record)
     record = *reinterpret_cast<const FrameRecord*>(address);
     return true;
 }
+
+bool stepByRecordAtFramePointer(CallFrame& frame)
+{
+    FrameRecord record {};
+    if (!readFrameRecord(frame.framePointer, record)) return false;
+    frame = {record.returnAddress, frame.framePointer + sizeof(FrameRecord), record.link};
+    return true;
+}

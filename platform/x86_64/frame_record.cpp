@@ -3,10 +3,4 @@
 // x86-64: `push rbp; mov rbp, rsp` right below the return address that the
 // call pushed. rbp points at the record (rbp, then the return address), and
 // the caller's stack pointer after the return lies right above it.
-bool stepByFrameRecord(CallFrame& frame)
-{
-    FrameRecord record {};
-    if (!readFrameRecord(frame.framePointer, record)) return false;
-    frame = {record.returnAddress, frame.framePointer + sizeof(FrameRecord), record.link};
-    return true;
-}
+bool stepByFrameRecord(CallFrame& frame) { return stepByRecordAtFramePointer(frame); }
