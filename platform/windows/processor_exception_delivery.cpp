@@ -15,7 +15,8 @@ LONG passToFilter(EXCEPTION_POINTERS* pointers)
 {
     EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
     CONTEXT& context = *pointers->ContextRecord;
-    ProcessorException exception = exceptionAt(static_cast<ExceptionCode>(record.ExceptionCode), faultingLevel(context));
+    auto code = static_cast<ExceptionCode>(record.ExceptionCode);
+    ProcessorException exception = exceptionAt(code, faultingLevel(context));
     if (!filterResumes(exception)) return EXCEPTION_CONTINUE_SEARCH;
     record.ExceptionCode = 0;  // dealt with
     setResumePoint(context, exception.instructionAddress, exception.stackPointer);
