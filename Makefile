@@ -49,10 +49,12 @@ install: program
 
 # build/student-records_<version>-1_<arch>.deb: the program and the files
 # staged for the package, then CPack alone (its own `package` target would
-# build the tests first).
+# build the tests first). CPack gives the folders it creates and the package's
+# members the modes that the umask leaves: it packs under umask 022, as
+# dpkg-buildpackage does, whatever the caller's.
 package: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target debian-package-files
-	cd $(BUILD) && cpack --config CPackConfig.cmake
+	cd $(BUILD) && umask 022 && cpack --config CPackConfig.cmake
 
 clean:
 	rm -rf $(BUILD)
@@ -168,7 +170,7 @@ release-linux-%:
 	cmake -S . -B $(call linux_build,$*) -G "Unix Makefiles" $(call linux_toolchain,$*) $(release_options)
 	cmake --build $(call linux_build,$*) -j $(JOBS) --target linux-archive debian-package-files
 	rm -rf $(call linux_build,$*)/release-package
-	cd $(call linux_build,$*) && cpack --config CPackConfig.cmake -B release-package
+	cd $(call linux_build,$*) && umask 022 && cpack --config CPackConfig.cmake -B release-package
 	cp $(call linux_build,$*)/linux-archive/student-records-$(VERSION)-linux-$*.tar.gz \
 	   $(call linux_build,$*)/release-package/*.deb $(RELEASE)/
 

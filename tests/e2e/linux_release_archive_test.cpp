@@ -107,9 +107,11 @@ TEST_F(LinuxReleaseArchive, HoldsTheImageAndItsFilesSortedWithOneOwnerOneTimeAnd
         {"student-records-addresses", "tools/student-records-addresses"},
     };
     for (const auto& [packed, source] : copies)
-        EXPECT_EQ(readFile(folder + packed), readFile(STUDENT_RECORDS_SOURCE_DIR "/" + source)) << packed;
-    EXPECT_EQ(readFile(folder + "student-records.1"), readFile(STUDENT_RECORDS_MANUAL_PAGE));
-    EXPECT_EQ(readFile(folder + "student-records"), readFile(STUDENT_RECORDS_PROGRAM));
+        EXPECT_TRUE(readFile(folder + packed) == readFile(STUDENT_RECORDS_SOURCE_DIR "/" + source))
+            << packed << " is not " << source << " of the source tree";
+    EXPECT_TRUE(readFile(folder + "student-records.1") == readFile(STUDENT_RECORDS_MANUAL_PAGE))
+        << "not the build's manual page";
+    EXPECT_TRUE(readFile(folder + "student-records") == readFile(STUDENT_RECORDS_PROGRAM)) << "not the build's program";
 }
 
 // Static, at fixed addresses: no loader, no dynamic section, not PIE.
