@@ -166,8 +166,11 @@ release:
 
 # One Linux processor's Debian package and archive; the folder is configured
 # anew (a second configuration keeps the cache and changes only these options).
+# The archives are packed anew: their times are the last commit's, which a
+# build does not follow.
 release-linux-%:
 	cmake -S . -B $(call linux_build,$*) -G "Unix Makefiles" $(call linux_toolchain,$*) $(release_options)
+	rm -rf $(call linux_build,$*)/linux-archive
 	cmake --build $(call linux_build,$*) -j $(JOBS) --target linux-archive debian-package-files
 	rm -rf $(call linux_build,$*)/release-package
 	cd $(call linux_build,$*) && umask 022 && cpack --config CPackConfig.cmake -B release-package
@@ -177,6 +180,7 @@ release-linux-%:
 release-windows-x86_64:
 	cmake -S . -B $(WINDOWS_BUILD) -G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	      -DSTUDENT_RECORDS_BENCHMARKS=OFF $(release_options)
+	rm -f $(WINDOWS_BUILD)/student-records-$(VERSION)-windows-x86_64.zip
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-archive
 	cp $(WINDOWS_BUILD)/student-records-$(VERSION)-windows-x86_64.zip $(RELEASE)/
 
