@@ -10,6 +10,10 @@
 #include "platform/x86_64/control_transfer.h"
 #elif defined(__aarch64__)
 #include "platform/aarch64/control_transfer.h"
+#elif defined(__riscv) && __riscv_xlen == 64
+#include "platform/riscv64/control_transfer.h"
+#elif defined(__s390x__)
+#include "platform/s390x/control_transfer.h"
 #else
 #error "continueAt: no control transfer for this processor"
 #endif

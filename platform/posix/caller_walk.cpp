@@ -3,21 +3,37 @@
 #include "platform/common/walk_region.h"
 #include "platform/frame_record.h"
 
-// Every routine keeps its frame pointer, so the frame pointer leads to the
-// record its prologue pushed.
-bool stepToCaller(CallFrame& frame)
+namespace {
+
+// One saved word of the stack, read only where the walk may read.
+bool readStackWord(std::uintptr_t address, std::uintptr_t& word)
 {
-    std::uintptr_t record = frame.framePointer;
-    if (record % sizeof(void*) != 0 || !insideWalkRegion(record, sizeof(FrameRecord))) return false;
-    FrameRecord saved = *reinterpret_cast<const FrameRecord*>(record);
-    frame = {saved.returnAddress, callerStackPointer(record), saved.link};
+    if (address % sizeof(void*) != 0 || !insideWalkRegion(address, sizeof(void*))) return false;
+    word = *reinterpret_cast<const std::uintptr_t*>(address);
     return true;
 }
 
+}  // namespace
+
+// Every routine keeps its frame pointer, so the frame pointer leads to the
+// frame link and the return address its prologue saved.
+bool stepToCaller(CallFrame& frame)
+{
+    std::uintptr_t framePointer = frame.framePointer;
+    std::uintptr_t link = 0;
+    std::uintptr_t returnAddress = 0;
+    if (!readStackWord(frameLinkSlot(framePointer), link)) return false;
+    if (!readStackWord(returnAddressSlot(framePointer, link), returnAddress)) return false;
+    frame = {returnAddress, callerStackPointer(framePointer, link), link};
+    return true;
+}
+
+// The compiler's frame address lies frameAddressLevel levels above this
+// routine; two levels above it lies the caller's caller.
 CallFrame callerOfCaller()
 {
     CallFrame frame = {0, 0, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0))};
-    for (int level = 0; level < 2; level++)
+    for (int level = frameAddressLevel; level < 2; level++)
         if (!stepToCaller(frame)) return {0, 0, 0};
     return frame;
 }
