@@ -1,7 +1,7 @@
-# enterWithNullFrame(driver): calls the driver with an empty frame link
-# (s0 = 0), so a walk up the frame records ends at the driver, whose return
-# address is the point right after the call below. The driver never returns;
-# if it did, the process would end at once.
+// enterWithNullFrame(driver): calls the driver with an empty frame link
+// (s0 = 0), so a walk up the frame records ends at the driver, whose return
+// address is the point right after the call below. The driver never returns;
+// if it did, the process would end at once.
 
         .text
         .globl  enterWithNullFrame

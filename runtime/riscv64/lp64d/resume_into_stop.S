@@ -1,7 +1,7 @@
-# resumeIntoStop: a faulting thread resumes here instead of at its fault, with
-# every register as it was except the instruction pointer (and, after a stack
-# overflow, the stack pointer). The filter has kept the faulting level in the
-# newest deferred-stop slot. Nothing returns here.
+// resumeIntoStop: a faulting thread resumes here instead of at its fault, with
+// every register as it was except the instruction pointer (and, after a stack
+// overflow, the stack pointer). The filter has kept the faulting level in the
+// newest deferred-stop slot. Nothing returns here.
 
         .text
         .globl  resumeIntoStop
