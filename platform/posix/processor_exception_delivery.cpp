@@ -72,7 +72,7 @@ void onProcessorSignal(int signalNumber, siginfo_t* info, void* rawContext)
         return;
     }
     auto& context = *static_cast<ucontext_t*>(rawContext);
-    CallFrame faulting = faultingLevel(context);
+    CallFrame faulting = faultingLevel(context, *info);
     ProcessorException exception = {
         codeOfSignal(signalNumber, info), faulting.instructionAddress, faulting.framePointer, faulting.stackPointer, false,
     };

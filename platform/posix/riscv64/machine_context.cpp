@@ -16,7 +16,7 @@ constexpr unsigned fcsrExceptionFlags = 0x1F;
 
 }  // namespace
 
-CallFrame faultingLevel(const ucontext_t& context)
+CallFrame faultingLevel(const ucontext_t& context, const siginfo_t&)
 {
     return {
         static_cast<std::uintptr_t>(context.uc_mcontext.__gregs[pcSlot]),

@@ -1,5 +1,6 @@
 #include "platform/posix/machine_context.h"
 
+#include <csignal>
 #include <ucontext.h>
 
 namespace {
@@ -15,10 +16,16 @@ constexpr unsigned fpcDataExceptionCode = 0x0000FF00;
 
 }  // namespace
 
-CallFrame faultingLevel(const ucontext_t& context)
+// A memory fault is nullifying: the PSW still points at the faulting
+// instruction. An operation exception (SIGILL) or a divide exception (SIGFPE)
+// suppresses or completes the instruction, and the PSW points past it; the
+// signal's address is the instruction's own then.
+CallFrame faultingLevel(const ucontext_t& context, const siginfo_t& info)
 {
+    auto instruction = static_cast<std::uintptr_t>(context.uc_mcontext.psw.addr);
+    if (info.si_signo == SIGILL || info.si_signo == SIGFPE) instruction = reinterpret_cast<std::uintptr_t>(info.si_addr);
     return {
-        static_cast<std::uintptr_t>(context.uc_mcontext.psw.addr),
+        instruction,
         static_cast<std::uintptr_t>(context.uc_mcontext.gregs[stackRegister]),
         static_cast<std::uintptr_t>(context.uc_mcontext.gregs[frameRegister]),
     };

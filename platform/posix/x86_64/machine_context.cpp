@@ -9,7 +9,7 @@ constexpr unsigned mxcsrExceptionFlags = 0x3F;
 
 }  // namespace
 
-CallFrame faultingLevel(const ucontext_t& context)
+CallFrame faultingLevel(const ucontext_t& context, const siginfo_t&)
 {
     const greg_t* registers = context.uc_mcontext.gregs;
     return {

@@ -27,15 +27,25 @@ int redirectingFilter(ProcessorException& exception)
 int searchingFilter(ProcessorException&) { return exceptionContinueSearch; }
 
 // Reached by a jump with the level's stack and frame pointers: its frame
-// record lies right below that stack pointer and links to that frame.
+// record links to that frame (x86-64: the record lies right below that stack
+// pointer; riscv64: the frame pointer is that stack pointer, the link below
+// it; s390x: the frame address is that stack pointer, and r11 is saved in the
+// save area above it, at offset 88).
 [[noreturn]] void landing()
 {
     auto frame = reinterpret_cast<std::uintptr_t*>(__builtin_frame_address(0));
     bool sawTheLevel = seen.code == floatOverflow && seen.instructionAddress == raisedFor.instructionAddress &&
                        seen.stackPointer == raisedFor.stackPointer && seen.frameLink == raisedFor.framePointer;
+    auto frameAddress = reinterpret_cast<std::uintptr_t>(frame);
+#if defined(__riscv)
+    bool linked = frame[-2] == raisedFor.framePointer && frameAddress == raisedFor.stackPointer;
+#elif defined(__s390x__)
+    bool linked = frame[11] == raisedFor.framePointer && frameAddress == raisedFor.stackPointer;
+#else
     bool linked = frame[0] == raisedFor.framePointer;
+#endif
 #if defined(__x86_64__)
-    linked = linked && reinterpret_cast<std::uintptr_t>(frame) + sizeof(void*) == raisedFor.stackPointer;
+    linked = linked && frameAddress + sizeof(void*) == raisedFor.stackPointer;
 #endif
     _exit(sawTheLevel ? (linked ? 0 : 3) : 2);
 }

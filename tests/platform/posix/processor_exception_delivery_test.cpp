@@ -160,6 +160,91 @@ unsigned floatingPointFaultThenFlags()
     return static_cast<unsigned>(status & 0x9F);
 }
 
+#elif defined(__riscv)
+
+// unimp, in its four-byte form (a write to the read-only cycle counter).
+constexpr std::uintptr_t illegalInstructionLength = 4;
+
+IllegalInstructionRun runIllegalInstruction()
+{
+    IllegalInstructionRun run = {0, 0};
+    asm volatile(".option push\n\t"
+                 ".option norvc\n\t"
+                 "lla %0, 1f\n\t"
+                 "mv %1, s0\n"
+                 "1:\tunimp\n\t"
+                 ".option pop"
+                 : "=&r"(run.instruction), "=&r"(run.frame)
+                 :
+                 : "memory");
+    return run;
+}
+
+// riscv64 has no floating-point traps: a zero division only sets its fflags
+// bit, and the illegal instruction right after it is the fault. Gives the
+// fflags after the resume.
+constexpr std::uintptr_t floatingPointFaultLength = 4;
+constexpr ExceptionCode floatingPointFaultCode = illegalInstruction;
+
+unsigned floatingPointFaultThenFlags()
+{
+    unsigned long flags = 0xFF;
+    asm volatile(".option push\n\t"
+                 ".option norvc\n\t"
+                 "csrw fflags, zero\n\t"
+                 "li t0, 1\n\t"
+                 "fcvt.d.l ft0, t0\n\t"
+                 "fmv.d.x ft1, zero\n\t"
+                 "fdiv.d ft0, ft0, ft1\n\t"
+                 "unimp\n\t"
+                 "frflags %0\n\t"
+                 ".option pop"
+                 : "=r"(flags)
+                 :
+                 : "memory", "t0", "ft0", "ft1");
+    return static_cast<unsigned>(flags & 0x1F);
+}
+
+#elif defined(__s390x__)
+
+// Two zero bytes: an operation exception. The PSW then points past the
+// instruction; the filter must see the instruction itself.
+constexpr std::uintptr_t illegalInstructionLength = 2;
+
+IllegalInstructionRun runIllegalInstruction()
+{
+    IllegalInstructionRun run = {0, 0};
+    asm volatile("larl %0, 1f\n\t"
+                 "lgr %1, %%r11\n"
+                 "1:\t.short 0"
+                 : "=&a"(run.instruction), "=&d"(run.frame)
+                 :
+                 : "memory");
+    return run;
+}
+
+// The FPC enables no trap here: a zero division only sets its flag, and the
+// illegal instruction right after it is the fault. Gives the FPC's flags and
+// data-exception code after the resume.
+constexpr std::uintptr_t floatingPointFaultLength = 2;
+constexpr ExceptionCode floatingPointFaultCode = illegalInstruction;
+
+unsigned floatingPointFaultThenFlags()
+{
+    unsigned control = 0xFFFFFFFF;
+    asm volatile("sfpc %1\n\t"
+                 "lghi %%r1, 1\n\t"
+                 "cdgbr %%f2, %%r1\n\t"
+                 "lzdr %%f0\n\t"
+                 "ddbr %%f2, %%f0\n\t"
+                 ".short 0\n\t"
+                 "efpc %0"
+                 : "=d"(control)
+                 : "d"(0u)
+                 : "memory", "r1", "f0", "f2");
+    return control & 0x00F8FF00u;
+}
+
 #endif
 
 // The filter sees the platform code, the address of the instruction, and the
