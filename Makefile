@@ -12,6 +12,7 @@ MAKEFLAGS += --no-print-directory
 .PHONY: windows test-windows test-differential package-windows clean-windows
 .PHONY: software-extended test-software-extended
 .PHONY: aarch64 test-aarch64 clean-aarch64
+.PHONY: riscv64 test-riscv64 clean-riscv64 s390x test-s390x clean-s390x
 
 all: build
 
@@ -95,10 +96,11 @@ test-software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
 # table of names that differ lists a case between Linux and Windows. Each
 # program is held against the first (Linux x86-64, x87); the others are the
 # Windows build, the Linux build with the arithmetic in software and the Linux
-# aarch64 build under QEMU. Needs the programs only.
-test-differential: program windows software-extended aarch64
+# aarch64, riscv64 and s390x builds under QEMU. Needs the programs only.
+test-differential: program windows software-extended aarch64 riscv64 s390x
 	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe \
-	    $(SOFTWARE_BUILD)/student-records $(AARCH64_BUILD)/student-records
+	    $(SOFTWARE_BUILD)/student-records $(AARCH64_BUILD)/student-records \
+	    $(RISCV64_BUILD)/student-records $(S390X_BUILD)/student-records
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)
@@ -121,3 +123,38 @@ test-aarch64: $(AARCH64_BUILD)/CMakeCache.txt
 
 clean-aarch64:
 	rm -rf $(AARCH64_BUILD)
+
+# Linux riscv64 and Linux s390x (big-endian), cross-built with Debian's cross
+# compilers and tested under QEMU user mode, as aarch64: `make riscv64` builds
+# build-riscv64/student-records, `make test-riscv64` builds and runs the
+# riscv64 tests; the same for s390x in build-s390x.
+RISCV64_BUILD ?= build-riscv64
+S390X_BUILD ?= build-s390x
+
+$(RISCV64_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(RISCV64_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/riscv64-linux-gnu.cmake -DSTUDENT_RECORDS_BENCHMARKS=OFF
+
+$(S390X_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(S390X_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/s390x-linux-gnu.cmake -DSTUDENT_RECORDS_BENCHMARKS=OFF
+
+riscv64: $(RISCV64_BUILD)/CMakeCache.txt
+	cmake --build $(RISCV64_BUILD) -j $(JOBS) --target student-records
+
+s390x: $(S390X_BUILD)/CMakeCache.txt
+	cmake --build $(S390X_BUILD) -j $(JOBS) --target student-records
+
+test-riscv64: $(RISCV64_BUILD)/CMakeCache.txt
+	cmake --build $(RISCV64_BUILD) -j $(JOBS)
+	ctest --test-dir $(RISCV64_BUILD) --output-on-failure -j $(JOBS)
+
+test-s390x: $(S390X_BUILD)/CMakeCache.txt
+	cmake --build $(S390X_BUILD) -j $(JOBS)
+	ctest --test-dir $(S390X_BUILD) --output-on-failure -j $(JOBS)
+
+clean-riscv64:
+	rm -rf $(RISCV64_BUILD)
+
+clean-s390x:
+	rm -rf $(S390X_BUILD)

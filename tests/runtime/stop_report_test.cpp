@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/caller_walk.h"
+#include "platform/frame_record.h"
 #include "runtime/stop_report.h"
 #include "support/program_run.h"
 #include "support/short_text_string.h"
@@ -23,17 +24,29 @@ TEST(CodeAddressText, IsTwoBlanksADollarAndEightHexDigits)
     EXPECT_EQ(textOf(codeAddressText(0xABCDEFu).view()), "  $00ABCDEF");
 }
 
-// A fake stack: frame records at known places, links pointing up.
+// Where the processor keeps a level's return address: beside its frame link,
+// or (s390x) in its caller's frame, found through the link. There a level
+// whose link is bad gives no line, and the outermost level is a frame of its
+// own with a null link (as enterWithNullFrame's).
+constexpr bool returnAddressFollowsTheLink = returnAddressSlot(0x1000, 0x2000) != returnAddressSlot(0x1000, 0x3000);
+
+// A fake stack: frame records at known places, links pointing up, each saved
+// word where the processor's prologue leaves it (platform/frame_record.h).
 class CallerChain : public StreamTest {
 protected:
-    std::uintptr_t stack[1200] = {};
+    // Frame k's frame pointer lies frameWords * k + 2 words up: room for
+    // saved words below a frame pointer (riscv64) and for the return register
+    // slot of a caller's frame (s390x, 14 words up).
+    static constexpr int frameWords = 16;
+    static constexpr int stackWords = frameWords * 300;
+    std::uintptr_t stack[stackWords] = {};
     std::string name = dir.file("report.txt");
     TextStream out;
 
     void SetUp() override
     {
         StreamTest::SetUp();
-        recordStackTop(&stack[1200]);
+        recordStackTop(&stack[stackWords]);
         setWalkFloor(reinterpret_cast<std::uintptr_t>(&stack[0]));
         openWriting(out, name);
     }
@@ -42,13 +55,18 @@ protected:
         setWalkFloor(0);
         StreamTest::TearDown();
     }
-    std::uintptr_t frameAt(int index) { return reinterpret_cast<std::uintptr_t>(&stack[index]); }
-    // Frames at 0, 4, 8, ...; frame k returns to 0x401000 + k.
+    std::uintptr_t frameAt(int k) { return reinterpret_cast<std::uintptr_t>(&stack[frameWords * k + 2]); }
+    static void store(std::uintptr_t slot, std::uintptr_t value) { *reinterpret_cast<std::uintptr_t*>(slot) = value; }
+    std::uintptr_t linkOf(int k) { return *reinterpret_cast<std::uintptr_t*>(frameLinkSlot(frameAt(k))); }
+    void setLink(int k, std::uintptr_t link) { store(frameLinkSlot(frameAt(k)), link); }
+    void setReturnAddress(int k, std::uintptr_t address) { store(returnAddressSlot(frameAt(k), linkOf(k)), address); }
+    // Frames 0 to frames - 1; frame k returns to 0x401000 + k.
     std::uintptr_t chain(int frames)
     {
         for (int k = 0; k < frames; k++) {
-            stack[4 * k] = k + 1 < frames ? frameAt(4 * (k + 1)) : 0;
-            stack[4 * k + 1] = 0x401000 + k;
+            bool outermost = k + 1 == frames;
+            setLink(k, outermost && !returnAddressFollowsTheLink ? 0 : frameAt(k + 1));
+            setReturnAddress(k, 0x401000 + k);
         }
         return frameAt(0);
     }
@@ -67,6 +85,10 @@ protected:
     }
 };
 
+// The lines up to a bad link: the level that holds it gives its line only
+// where its return address does not depend on the link.
+constexpr int linesWithTheBadLink(int levelWithIt) { return returnAddressFollowsTheLink ? levelWithIt : levelWithIt + 1; }
+
 TEST_F(CallerChain, WritesEveryLevelUpToTheNullLink)
 {
     EXPECT_EQ(walked(chain(3)), lines(0, 3));
@@ -80,28 +102,28 @@ TEST_F(CallerChain, ANullStartWritesNothing)
 TEST_F(CallerChain, ALinkThatDoesNotGoUpEndsTheWalk)
 {
     std::uintptr_t start = chain(5);
-    stack[8] = frameAt(4);  // frame 2 links back down to frame 1
-    EXPECT_EQ(walked(start), lines(0, 3));
+    setLink(2, frameAt(1));  // frame 2 links back down to frame 1
+    EXPECT_EQ(walked(start), lines(0, linesWithTheBadLink(2)));
 }
 
 TEST_F(CallerChain, AFrameOutsideTheStackIsNeverRead)
 {
     std::uintptr_t start = chain(5);
-    stack[4] = 0x10;  // frame 1 links to an address no stack holds
-    EXPECT_EQ(walked(start), lines(0, 2));
+    setLink(1, 0x10);  // frame 1 links to an address no stack holds
+    EXPECT_EQ(walked(start), lines(0, linesWithTheBadLink(1)));
 }
 
 TEST_F(CallerChain, AMisalignedFrameEndsTheWalk)
 {
     std::uintptr_t start = chain(5);
-    stack[4] = frameAt(8) + 3;
-    EXPECT_EQ(walked(start), lines(0, 2));
+    setLink(1, frameAt(2) + 3);
+    EXPECT_EQ(walked(start), lines(0, linesWithTheBadLink(1)));
 }
 
 TEST_F(CallerChain, ANullReturnAddressEndsTheWalkWithoutALine)
 {
     std::uintptr_t start = chain(5);
-    stack[9] = 0;  // frame 2 has no return address
+    setReturnAddress(2, 0);  // frame 2 has no return address
     EXPECT_EQ(walked(start), lines(0, 2));
 }
 
