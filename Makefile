@@ -145,13 +145,26 @@ riscv64: $(RISCV64_BUILD)/CMakeCache.txt
 s390x: $(S390X_BUILD)/CMakeCache.txt
 	cmake --build $(S390X_BUILD) -j $(JOBS) --target student-records
 
+# Their tests, within the time CI has: the whole-program tests, the fault
+# programs and the rest of the runtime's tests, the software arithmetic's and
+# the text layer's (the formatter's, which check the byte order on s390x);
+# not the formatter's exhaustive equivalence sweeps (several minutes each
+# under QEMU; they run natively on the software build and under QEMU on
+# aarch64), nor the platform's and the application's unit tests. The whole
+# suite: cmake --build build-s390x && ctest --test-dir build-s390x.
+EMULATED_TEST_PROGRAMS := e2e_tests runtime_tests extended_tests textio_tests
+EMULATED_TEST_LABELS := '^(e2e|runtime|extended|textio)_tests$$'
+EMULATED_TESTS_LEFT_OUT := '^FormatRealEquivalence\.'
+
 test-riscv64: $(RISCV64_BUILD)/CMakeCache.txt
-	cmake --build $(RISCV64_BUILD) -j $(JOBS)
-	ctest --test-dir $(RISCV64_BUILD) --output-on-failure -j $(JOBS)
+	cmake --build $(RISCV64_BUILD) -j $(JOBS) --target student-records $(EMULATED_TEST_PROGRAMS)
+	ctest --test-dir $(RISCV64_BUILD) --output-on-failure -j $(JOBS) -L $(EMULATED_TEST_LABELS) \
+	    -E $(EMULATED_TESTS_LEFT_OUT)
 
 test-s390x: $(S390X_BUILD)/CMakeCache.txt
-	cmake --build $(S390X_BUILD) -j $(JOBS)
-	ctest --test-dir $(S390X_BUILD) --output-on-failure -j $(JOBS)
+	cmake --build $(S390X_BUILD) -j $(JOBS) --target student-records $(EMULATED_TEST_PROGRAMS)
+	ctest --test-dir $(S390X_BUILD) --output-on-failure -j $(JOBS) -L $(EMULATED_TEST_LABELS) \
+	    -E $(EMULATED_TESTS_LEFT_OUT)
 
 clean-riscv64:
 	rm -rf $(RISCV64_BUILD)
