@@ -74,9 +74,12 @@ test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-archive
 
-# Linux x86-64 with the 80-bit arithmetic done in software instead of on the
-# x87 unit: `make test-software-extended` builds everything in build-software
-# and runs every test there.
+# Linux x86-64 with the program's 80-bit arithmetic done in software instead
+# of on the x87 unit: `make software-extended` builds
+# build-software/student-records, which the differential run uses;
+# `make test-software-extended` builds everything there and runs every test
+# (CI does not: `make test` already runs the conversion and arithmetic tests
+# on both implementations).
 SOFTWARE_BUILD ?= build-software
 
 $(SOFTWARE_BUILD)/CMakeCache.txt:

@@ -69,10 +69,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/debian_package_checks.cmake)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS binutils)
-if(processor STREQUAL "aarch64")
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+# Debian names the processor as the build does, but for these two.
+set(debian_architecture_of_x86_64 amd64)
+set(debian_architecture_of_aarch64 arm64)
+if(DEFINED debian_architecture_of_${processor})
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_architecture_of_${processor}})
 else()
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${processor})
 endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "keep student records ordered by last name and list them

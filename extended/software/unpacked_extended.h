@@ -29,7 +29,6 @@ struct UnpackedExtended {
     std::uint64_t significand;
 };
 
-constexpr std::uint64_t extendedQuietBit = std::uint64_t{1} << 62;
 
 // The x87 unit's default NaN (the real indefinite).
 constexpr ExtendedBits defaultExtendedNaN = {0xFFFF, 0xC000000000000000};

@@ -3,6 +3,7 @@
 // stack, or the line limit of its stream.
 // Cannot run on windows: the caller walk it tests is the POSIX layer's; it writes to a pseudo-terminal.
 
+#include <cstddef>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -10,7 +11,6 @@
 #include <unistd.h>
 
 #include "platform/caller_walk.h"
-#include "platform/frame_record.h"
 #include "runtime/stop_report.h"
 #include "support/program_run.h"
 #include "support/short_text_string.h"
@@ -24,19 +24,27 @@ TEST(CodeAddressText, IsTwoBlanksADollarAndEightHexDigits)
     EXPECT_EQ(textOf(codeAddressText(0xABCDEFu).view()), "  $00ABCDEF");
 }
 
-// Where the processor keeps a level's return address: beside its frame link,
-// or (s390x) in its caller's frame, found through the link. There a level
-// whose link is bad gives no line, and the outermost level is a frame of its
-// own with a null link (as enterWithNullFrame's).
-constexpr bool returnAddressFollowsTheLink = returnAddressSlot(0x1000, 0x2000) != returnAddressSlot(0x1000, 0x3000);
+// Where a routine's prologue leaves its frame link and its return address,
+// in bytes from its frame pointer as the walk takes it
+// (platform/<processor>/frame_record.cpp).
+#if defined(__riscv)
+constexpr std::ptrdiff_t linkOffset = -16;
+constexpr std::ptrdiff_t returnAddressOffset = -8;
+#elif defined(__s390x__)
+constexpr std::ptrdiff_t linkOffset = 0;  // the back chain of the caller's frame
+constexpr std::ptrdiff_t returnAddressOffset = 112;
+#else
+constexpr std::ptrdiff_t linkOffset = 0;
+constexpr std::ptrdiff_t returnAddressOffset = 8;
+#endif
 
 // A fake stack: frame records at known places, links pointing up, each saved
-// word where the processor's prologue leaves it (platform/frame_record.h).
+// word where the processor's prologue leaves it.
 class CallerChain : public StreamTest {
 protected:
     // Frame k's frame pointer lies frameWords * k + 2 words up: room for
-    // saved words below a frame pointer (riscv64) and for the return register
-    // slot of a caller's frame (s390x, 14 words up).
+    // the saved words below a frame pointer (riscv64) and for the return
+    // register's slot 14 words above it (s390x).
     static constexpr int frameWords = 16;
     static constexpr int stackWords = frameWords * 300;
     std::uintptr_t stack[stackWords] = {};
@@ -57,15 +65,13 @@ protected:
     }
     std::uintptr_t frameAt(int k) { return reinterpret_cast<std::uintptr_t>(&stack[frameWords * k + 2]); }
     static void store(std::uintptr_t slot, std::uintptr_t value) { *reinterpret_cast<std::uintptr_t*>(slot) = value; }
-    std::uintptr_t linkOf(int k) { return *reinterpret_cast<std::uintptr_t*>(frameLinkSlot(frameAt(k))); }
-    void setLink(int k, std::uintptr_t link) { store(frameLinkSlot(frameAt(k)), link); }
-    void setReturnAddress(int k, std::uintptr_t address) { store(returnAddressSlot(frameAt(k), linkOf(k)), address); }
+    void setLink(int k, std::uintptr_t link) { store(frameAt(k) + linkOffset, link); }
+    void setReturnAddress(int k, std::uintptr_t address) { store(frameAt(k) + returnAddressOffset, address); }
     // Frames 0 to frames - 1; frame k returns to 0x401000 + k.
     std::uintptr_t chain(int frames)
     {
         for (int k = 0; k < frames; k++) {
-            bool outermost = k + 1 == frames;
-            setLink(k, outermost && !returnAddressFollowsTheLink ? 0 : frameAt(k + 1));
+            setLink(k, k + 1 < frames ? frameAt(k + 1) : 0);
             setReturnAddress(k, 0x401000 + k);
         }
         return frameAt(0);
@@ -85,10 +91,6 @@ protected:
     }
 };
 
-// The lines up to a bad link: the level that holds it gives its line only
-// where its return address does not depend on the link.
-constexpr int linesWithTheBadLink(int levelWithIt) { return returnAddressFollowsTheLink ? levelWithIt : levelWithIt + 1; }
-
 TEST_F(CallerChain, WritesEveryLevelUpToTheNullLink)
 {
     EXPECT_EQ(walked(chain(3)), lines(0, 3));
@@ -103,21 +105,21 @@ TEST_F(CallerChain, ALinkThatDoesNotGoUpEndsTheWalk)
 {
     std::uintptr_t start = chain(5);
     setLink(2, frameAt(1));  // frame 2 links back down to frame 1
-    EXPECT_EQ(walked(start), lines(0, linesWithTheBadLink(2)));
+    EXPECT_EQ(walked(start), lines(0, 3));
 }
 
 TEST_F(CallerChain, AFrameOutsideTheStackIsNeverRead)
 {
     std::uintptr_t start = chain(5);
     setLink(1, 0x10);  // frame 1 links to an address no stack holds
-    EXPECT_EQ(walked(start), lines(0, linesWithTheBadLink(1)));
+    EXPECT_EQ(walked(start), lines(0, 2));
 }
 
 TEST_F(CallerChain, AMisalignedFrameEndsTheWalk)
 {
     std::uintptr_t start = chain(5);
     setLink(1, frameAt(2) + 3);
-    EXPECT_EQ(walked(start), lines(0, linesWithTheBadLink(1)));
+    EXPECT_EQ(walked(start), lines(0, 2));
 }
 
 TEST_F(CallerChain, ANullReturnAddressEndsTheWalkWithoutALine)

@@ -2,7 +2,8 @@
 // it hands stopWithError the number and the caller's level: its own return
 // address in r14 (the point in the caller right after the call, the error
 // address), the caller's stack pointer (the call left r15 as it was) and the
-// caller's frame, which r11 still holds.
+// caller's frame pointer as the walk takes it, the address of the caller's
+// own caller's frame: the back chain at r15.
 
         .text
         .globl  checkIo
@@ -23,7 +24,9 @@ checkIo:
         stg     %r0, 0(%r15)            //   its callee, the back chain,
         stg     %r14, 160(%r15)         // the caller's level: return address,
         stg     %r0, 168(%r15)          //   stack pointer,
-        stg     %r11, 176(%r15)         //   frame
+        lgr     %r1, %r0
+        lg      %r1, 0(%r1)
+        stg     %r1, 176(%r15)          //   frame
         lgr     %r11, %r15
         la      %r3, 160(%r15)
         brasl   %r14, stopWithError

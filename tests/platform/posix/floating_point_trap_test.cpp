@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unistd.h>
 
+#include "../processor_faults.h"
 #include "platform/processor_exception_delivery.h"
 #include "support/child_process.h"
 
@@ -27,26 +28,15 @@ int redirectingFilter(ProcessorException& exception)
 int searchingFilter(ProcessorException&) { return exceptionContinueSearch; }
 
 // Reached by a jump with the level's stack and frame pointers: its frame
-// record links to that frame (x86-64: the record lies right below that stack
-// pointer; riscv64: the frame pointer is that stack pointer, the link below
-// it; s390x: the frame address is that stack pointer, and r11 is saved in the
-// save area above it, at offset 88).
+// record lies where its prologue leaves it for that stack pointer and links
+// to that frame.
 [[noreturn]] void landing()
 {
     auto frame = reinterpret_cast<std::uintptr_t*>(__builtin_frame_address(0));
     bool sawTheLevel = seen.code == floatOverflow && seen.instructionAddress == raisedFor.instructionAddress &&
                        seen.stackPointer == raisedFor.stackPointer && seen.frameLink == raisedFor.framePointer;
-    auto frameAddress = reinterpret_cast<std::uintptr_t>(frame);
-#if defined(__riscv)
-    bool linked = frame[-2] == raisedFor.framePointer && frameAddress == raisedFor.stackPointer;
-#elif defined(__s390x__)
-    bool linked = frame[11] == raisedFor.framePointer && frameAddress == raisedFor.stackPointer;
-#else
-    bool linked = frame[0] == raisedFor.framePointer;
-#endif
-#if defined(__x86_64__)
-    linked = linked && frameAddress + sizeof(void*) == raisedFor.stackPointer;
-#endif
+    bool linked =
+        frameRecordOfEntry(reinterpret_cast<std::uintptr_t>(frame), raisedFor.stackPointer, raisedFor.framePointer);
     _exit(sawTheLevel ? (linked ? 0 : 3) : 2);
 }
 
@@ -56,7 +46,7 @@ int searchingFilter(ProcessorException&) { return exceptionContinueSearch; }
 CallFrame levelBelowHere()
 {
     auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    std::uintptr_t stack = ((here - 4096) & ~std::uintptr_t{15}) - sizeof(void*);
+    std::uintptr_t stack = entryStackPointerBelow(here - 4096);
     return {0x401234, stack, here};
 }
 

@@ -1,10 +1,7 @@
-#pragma once
+#include "platform/control_transfer.h"
+
 // riscv64: sp and s0 set, then a jump through the register.
-
-#include <cstdint>
-
-[[noreturn]] inline void continueAt(std::uintptr_t instructionAddress, std::uintptr_t stackPointer,
-                                    std::uintptr_t framePointer)
+void continueAt(std::uintptr_t instructionAddress, std::uintptr_t stackPointer, std::uintptr_t framePointer)
 {
     register std::uintptr_t stack asm("t0") = stackPointer;
     register std::uintptr_t frame asm("t1") = framePointer;

@@ -1,11 +1,14 @@
-#include "textio/real_parse.h"
+#pragma once
+// The steps of parseReal over the real type, included only where the
+// conversions are built for an implementation (textio/*_real_conversions.cpp).
 
 #include <cstdint>
 
-#include "extended/extended_real.h"
+#include "textio/real_parse.h"
+#include "textio/short_text.h"
 #include "textio/token_sign.h"
 
-namespace {
+namespace realParseSteps {
 
 // Powers of ten are built at most this many factors at a time.
 constexpr std::int32_t scalingStep = 4930;
@@ -15,20 +18,26 @@ constexpr std::int32_t scalingStep = 4930;
 // changes no result and keeps the digits from wrapping the 32-bit exponent.
 constexpr std::int32_t exponentCeiling = 100000;
 
-bool isDigit(std::uint8_t byte) { return byte >= '0' && byte <= '9'; }
+inline bool isDigit(std::uint8_t byte) { return byte >= '0' && byte <= '9'; }
 
-constexpr ExtendedReal ten = ExtendedReal::fromInteger(10);
+template <typename Real>
+constexpr Real ten = Real::fromInteger(10);
 
-ExtendedReal digitOf(std::uint8_t byte) { return ExtendedReal::fromInteger(byte - '0'); }
-
-// M = round(round(10 x M) + digit): two roundings, in this order.
-ExtendedReal appendDigit(ExtendedReal mantissa, std::uint8_t byte)
+template <typename Real>
+Real digitOf(std::uint8_t byte)
 {
-    ExtendedReal scaled = ten * mantissa;
-    return scaled + digitOf(byte);
+    return Real::fromInteger(byte - '0');
 }
 
-std::int32_t takeExponentDigits(ByteView token, int& i)
+// M = round(round(10 x M) + digit): two roundings, in this order.
+template <typename Real>
+Real appendDigit(Real mantissa, std::uint8_t byte)
+{
+    Real scaled = ten<Real> * mantissa;
+    return scaled + digitOf<Real>(byte);
+}
+
+inline std::int32_t takeExponentDigits(ByteView token, int& i)
 {
     std::int32_t exponent = 0;
     for (; i < token.length && isDigit(token.bytes[i]); i++) {
@@ -43,37 +52,48 @@ std::int32_t takeExponentDigits(ByteView token, int& i)
 // report has the same caller lines on every build.
 #define SCALING_STEP [[gnu::always_inline]] inline
 
-SCALING_STEP ExtendedReal powerOfTen(std::int32_t count)
+template <typename Real>
+SCALING_STEP Real powerOfTen(std::int32_t count)
 {
-    ExtendedReal power = ExtendedReal::fromInteger(1);
-    for (std::int32_t k = 0; k < count; k++) power = ten * power;
+    Real power = Real::fromInteger(1);
+    for (std::int32_t k = 0; k < count; k++) power = ten<Real> * power;
     return power;
 }
 
-SCALING_STEP ExtendedReal applyPower(ExtendedReal mantissa, ExtendedReal power, bool negativeExponent)
+template <typename Real>
+SCALING_STEP Real applyPower(Real mantissa, Real power, bool negativeExponent)
 {
     return negativeExponent ? mantissa / power : mantissa * power;
 }
 
-SCALING_STEP ExtendedReal scale(ExtendedReal mantissa, std::int32_t exponent, bool negativeExponent)
+template <typename Real>
+SCALING_STEP Real scale(Real mantissa, std::int32_t exponent, bool negativeExponent)
 {
     if (exponent > scalingStep) {
-        mantissa = applyPower(mantissa, powerOfTen(scalingStep), negativeExponent);
+        mantissa = applyPower(mantissa, powerOfTen<Real>(scalingStep), negativeExponent);
         exponent -= scalingStep;
     }
-    return applyPower(mantissa, powerOfTen(exponent), negativeExponent);
+    return applyPower(mantissa, powerOfTen<Real>(exponent), negativeExponent);
 }
 
-RealParse failedAt(int i) { return {ExtendedReal(), i + 1}; }
+#undef SCALING_STEP
 
-}  // namespace
-
-RealParse parseReal(ByteView token)
+template <typename Real>
+RealParseOf<Real> failedAt(int i)
 {
+    return {Real(), i + 1};
+}
+
+}  // namespace realParseSteps
+
+template <typename Real>
+RealParseOf<Real> parseReal(ByteView token)
+{
+    using namespace realParseSteps;
     int i = 0;
     bool negative = takeLeadingSign(token, i);
 
-    ExtendedReal mantissa;
+    Real mantissa;
     bool sawDigit = false;
     for (; i < token.length && isDigit(token.bytes[i]); i++) {
         mantissa = appendDigit(mantissa, token.bytes[i]);
@@ -82,16 +102,16 @@ RealParse parseReal(ByteView token)
 
     if (i < token.length && token.bytes[i] == '.') {
         i++;
-        ExtendedReal fractionScale = ExtendedReal::fromInteger(1);
+        Real fractionScale = Real::fromInteger(1);
         for (; i < token.length && isDigit(token.bytes[i]); i++) {
             mantissa = appendDigit(mantissa, token.bytes[i]);
-            fractionScale = ten * fractionScale;
+            fractionScale = ten<Real> * fractionScale;
             sawDigit = true;
         }
         mantissa = mantissa / fractionScale;
     }
 
-    if (!sawDigit) return failedAt(i);
+    if (!sawDigit) return failedAt<Real>(i);
 
     std::int32_t exponent = 0;
     bool negativeExponent = false;
@@ -105,7 +125,7 @@ RealParse parseReal(ByteView token)
                 i++;
             }
         }
-        if (i >= token.length || !isDigit(token.bytes[i])) return failedAt(i);
+        if (i >= token.length || !isDigit(token.bytes[i])) return failedAt<Real>(i);
         exponent = takeExponentDigits(token, i);
     }
 
@@ -115,6 +135,6 @@ RealParse parseReal(ByteView token)
 
     // Trailing bytes are looked for only after the scaling: an overflowing
     // power of ten stops the program before a malformed tail is noticed.
-    if (i < token.length) return failedAt(i);
+    if (i < token.length) return failedAt<Real>(i);
     return {mantissa, 0};
 }

@@ -3,9 +3,11 @@
 #include <csignal>
 #include <ucontext.h>
 
+#include "platform/own_memory.h"
+
 namespace {
 
-// r15 holds the stack pointer, r11 the frame pointer.
+// r15 holds the stack pointer, r11 the routine's frame.
 constexpr int stackRegister = 15;
 constexpr int frameRegister = 11;
 
@@ -13,6 +15,19 @@ constexpr int frameRegister = 11;
 // inexact: byte 1) and the data-exception code (byte 2) of the last trap.
 constexpr unsigned fpcFlags = 0x00F80000;
 constexpr unsigned fpcDataExceptionCode = 0x0000FF00;
+
+// The walk's frame pointer of the faulting level is the address of its
+// caller's frame (platform/s390x/frame_record.cpp): the back chain at r15, in
+// a routine past its prologue. Where r15 cannot be read (a stack overflow in
+// the prologue, r15 lowered into the guard gap before the back chain is
+// stored), r11 still holds the caller's frame, as the prologue sets it last.
+std::uintptr_t callerFrameOfFault(const ucontext_t& context)
+{
+    std::uintptr_t backChain = 0;
+    auto stack = static_cast<std::uintptr_t>(context.uc_mcontext.gregs[stackRegister]);
+    if (readOwnMemory(stack, reinterpret_cast<std::uint8_t*>(&backChain), sizeof backChain)) return backChain;
+    return static_cast<std::uintptr_t>(context.uc_mcontext.gregs[frameRegister]);
+}
 
 }  // namespace
 
@@ -27,7 +42,7 @@ CallFrame faultingLevel(const ucontext_t& context, const siginfo_t& info)
     return {
         instruction,
         static_cast<std::uintptr_t>(context.uc_mcontext.gregs[stackRegister]),
-        static_cast<std::uintptr_t>(context.uc_mcontext.gregs[frameRegister]),
+        callerFrameOfFault(context),
     };
 }
 

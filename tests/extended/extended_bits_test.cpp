@@ -1,0 +1,97 @@
+#include "extended/extended_bits.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "support/extended_bits_text.h"
+
+namespace {
+
+struct ClassCase {
+    const char* name;
+    ExtendedBits bits;
+    ExtendedClass expected;
+};
+
+// One pattern of each class at its edges, with either sign.
+const ClassCase classCases[] = {
+    {"plus zero", {0x0000, 0}, ExtendedClass::zero},
+    {"minus zero", {0x8000, 0}, ExtendedClass::zero},
+    {"smallest denormal", {0x0000, 1}, ExtendedClass::denormal},
+    {"largest denormal", {0x8000, 0x7FFFFFFFFFFFFFFF}, ExtendedClass::denormal},
+    {"pseudo-denormal", {0x0000, 0x8000000000000001}, ExtendedClass::denormal},
+    {"smallest normal", {0x0001, 0x8000000000000000}, ExtendedClass::normal},
+    {"one", {0x3FFF, 0x8000000000000000}, ExtendedClass::normal},
+    {"largest finite", {0xFFFE, 0xFFFFFFFFFFFFFFFF}, ExtendedClass::normal},
+    {"unnormal", {0x3FFF, 0x4000000000000000}, ExtendedClass::unsupported},
+    {"unnormal zero", {0x0001, 0}, ExtendedClass::unsupported},
+    {"infinity", {0x7FFF, 0x8000000000000000}, ExtendedClass::infinity},
+    {"minus infinity", {0xFFFF, 0x8000000000000000}, ExtendedClass::infinity},
+    {"pseudo-infinity", {0x7FFF, 0}, ExtendedClass::unsupported},
+    {"pseudo-NaN", {0x7FFF, 0x4000000000000000}, ExtendedClass::unsupported},
+    {"quiet NaN", {0x7FFF, 0xC000000000000001}, ExtendedClass::quietNaN},
+    {"default NaN", {0xFFFF, 0xC000000000000000}, ExtendedClass::quietNaN},
+    {"signaling NaN", {0x7FFF, 0x8000000000000001}, ExtendedClass::signalingNaN},
+    {"largest signaling NaN", {0xFFFF, 0xBFFFFFFFFFFFFFFF}, ExtendedClass::signalingNaN},
+};
+
+class ExtendedBitsClass : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(ExtendedBitsClass, IsTheX87Class)
+{
+    const ClassCase& c = GetParam();
+    ExtendedBits bits = c.bits;
+    EXPECT_EQ(bits.classify(), c.expected) << c.name;
+    EXPECT_EQ(bits.isZero(), c.expected == ExtendedClass::zero) << c.name;
+    EXPECT_EQ(bits.isInfinity(), c.expected == ExtendedClass::infinity) << c.name;
+    EXPECT_EQ(bits.isUnsupported(), c.expected == ExtendedClass::unsupported) << c.name;
+    bool nan = c.expected == ExtendedClass::quietNaN || c.expected == ExtendedClass::signalingNaN ||
+               c.expected == ExtendedClass::unsupported;
+    EXPECT_EQ(bits.isNaN(), nan) << c.name;
+    EXPECT_EQ(bits.isZeroOrNormal(), c.expected == ExtendedClass::zero || c.expected == ExtendedClass::normal)
+        << c.name;
+    EXPECT_EQ(bits.sign(), (bits.signAndExponent & 0x8000) != 0) << c.name;
+    EXPECT_EQ(bits.negated().negated(), bits) << c.name;
+    EXPECT_NE(bits.negated().sign(), bits.sign()) << c.name;
+    EXPECT_FALSE(bits.magnitude().sign()) << c.name;
+}
+
+#if defined(__x86_64__)
+// The unit's own examination (fxam): C3, C2, C0 give the class. Unsupported
+// patterns come out as 000; a pseudo-denormal is examined as a denormal.
+TEST_P(ExtendedBitsClass, AgreesWithTheUnitsExamination)
+{
+    const ClassCase& c = GetParam();
+    long double value = 0;
+    std::memcpy(&value, &c.bits.significand, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &c.bits.signAndExponent, 2);
+    std::uint16_t status = 0;
+    asm("fxam\n\tfnstsw %0" : "=a"(status) : "t"(value));
+    int code = ((status >> 14) & 1) << 2 | ((status >> 10) & 1) << 1 | ((status >> 8) & 1);
+    ExtendedClass examined = ExtendedClass::unsupported;
+    switch (code) {
+    case 0b001: examined = c.bits.classify() == ExtendedClass::signalingNaN ? ExtendedClass::signalingNaN
+                                                                              : ExtendedClass::quietNaN; break;
+    case 0b010: examined = ExtendedClass::normal; break;
+    case 0b011: examined = ExtendedClass::infinity; break;
+    case 0b100: examined = ExtendedClass::zero; break;
+    case 0b110: examined = ExtendedClass::denormal; break;
+    default: break;
+    }
+    EXPECT_EQ(examined, c.expected) << c.name << ": fxam code " << code;
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ExtendedBitsClass, ::testing::ValuesIn(classCases));
+
+TEST(ExtendedBitsMade, AreTheUnitsPatterns)
+{
+    EXPECT_EQ(ExtendedBits::zero(true), (ExtendedBits{0x8000, 0}));
+    EXPECT_EQ(ExtendedBits::infinity(false), (ExtendedBits{0x7FFF, 0x8000000000000000}));
+    EXPECT_EQ(ExtendedBits::infinity(true), (ExtendedBits{0xFFFF, 0x8000000000000000}));
+    EXPECT_EQ(ExtendedBits::defaultNaN(), (ExtendedBits{0xFFFF, 0xC000000000000000}));
+}
+
+}  // namespace
