@@ -3,8 +3,6 @@
 #include <csignal>
 #include <ucontext.h>
 
-#include "platform/own_memory.h"
-
 namespace {
 
 // r15 holds the stack pointer, r11 the routine's frame.
@@ -18,15 +16,20 @@ constexpr unsigned fpcDataExceptionCode = 0x0000FF00;
 
 // The walk's frame pointer of the faulting level is the address of its
 // caller's frame (platform/s390x/frame_record.cpp): the back chain at r15, in
-// a routine past its prologue. Where r15 cannot be read (a stack overflow in
-// the prologue, r15 lowered into the guard gap before the back chain is
-// stored), r11 still holds the caller's frame, as the prologue sets it last.
-std::uintptr_t callerFrameOfFault(const ucontext_t& context)
+// a routine past its prologue. A memory fault at r15's own page is a stack
+// overflow in a prologue, r15 lowered into the guard gap before the back
+// chain is stored: there r11 still holds the caller's frame, as the prologue
+// sets it last. (r15 is the stack pointer of every routine, the C library's
+// too, so its back chain can be read otherwise.)
+std::uintptr_t callerFrameOfFault(const ucontext_t& context, const siginfo_t& info)
 {
-    std::uintptr_t backChain = 0;
+    constexpr std::uintptr_t pageMask = ~std::uintptr_t{0xFFF};
     auto stack = static_cast<std::uintptr_t>(context.uc_mcontext.gregs[stackRegister]);
-    if (readOwnMemory(stack, reinterpret_cast<std::uint8_t*>(&backChain), sizeof backChain)) return backChain;
-    return static_cast<std::uintptr_t>(context.uc_mcontext.gregs[frameRegister]);
+    auto faultAddress = reinterpret_cast<std::uintptr_t>(info.si_addr);
+    bool atTheStackPointer = (info.si_signo == SIGSEGV || info.si_signo == SIGBUS) &&
+                             (faultAddress & pageMask) == (stack & pageMask);
+    if (atTheStackPointer) return static_cast<std::uintptr_t>(context.uc_mcontext.gregs[frameRegister]);
+    return *reinterpret_cast<const std::uintptr_t*>(stack);
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ CallFrame faultingLevel(const ucontext_t& context, const siginfo_t& info)
     return {
         instruction,
         static_cast<std::uintptr_t>(context.uc_mcontext.gregs[stackRegister]),
-        callerFrameOfFault(context),
+        callerFrameOfFault(context, info),
     };
 }
 
