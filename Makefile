@@ -22,6 +22,7 @@ endif
 .PHONY: software-extended test-software-extended
 .PHONY: aarch64 test-aarch64 clean-aarch64
 .PHONY: release release-windows-x86_64 check-reproducible
+.PHONY: riscv64 test-riscv64 clean-riscv64 s390x test-s390x clean-s390x
 
 all: build
 
@@ -110,10 +111,11 @@ test-software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
 # table of names that differ lists a case between Linux and Windows. Each
 # program is held against the first (Linux x86-64, x87); the others are the
 # Windows build, the Linux build with the arithmetic in software and the Linux
-# aarch64 build under QEMU. Needs the programs only.
-test-differential: program windows software-extended aarch64
+# aarch64, riscv64 and s390x builds under QEMU. Needs the programs only.
+test-differential: program windows software-extended aarch64 riscv64 s390x
 	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe \
-	    $(SOFTWARE_BUILD)/student-records $(AARCH64_BUILD)/student-records
+	    $(SOFTWARE_BUILD)/student-records $(AARCH64_BUILD)/student-records \
+	    $(RISCV64_BUILD)/student-records $(S390X_BUILD)/student-records
 
 clean-windows:
 	rm -rf $(WINDOWS_BUILD)
@@ -137,6 +139,54 @@ test-aarch64: $(AARCH64_BUILD)/CMakeCache.txt
 clean-aarch64:
 	rm -rf $(AARCH64_BUILD)
 
+# Linux riscv64 and Linux s390x (big-endian), cross-built with Debian's cross
+# compilers and tested under QEMU user mode, as aarch64: `make riscv64` builds
+# build-riscv64/student-records, `make test-riscv64` builds and runs the
+# riscv64 tests; the same for s390x in build-s390x.
+RISCV64_BUILD ?= build-riscv64
+S390X_BUILD ?= build-s390x
+
+$(RISCV64_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(RISCV64_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/riscv64-linux-gnu.cmake -DSTUDENT_RECORDS_BENCHMARKS=OFF
+
+$(S390X_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(S390X_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/s390x-linux-gnu.cmake -DSTUDENT_RECORDS_BENCHMARKS=OFF
+
+riscv64: $(RISCV64_BUILD)/CMakeCache.txt
+	cmake --build $(RISCV64_BUILD) -j $(JOBS) --target student-records
+
+s390x: $(S390X_BUILD)/CMakeCache.txt
+	cmake --build $(S390X_BUILD) -j $(JOBS) --target student-records
+
+# Their tests, within the time CI has: the whole-program tests, the fault
+# programs and the rest of the runtime's tests, the software arithmetic's and
+# the text layer's (the formatter's, which check the byte order on s390x);
+# not the formatter's exhaustive equivalence sweeps (several minutes each
+# under QEMU; they run natively on the software build and under QEMU on
+# aarch64), nor the platform's and the application's unit tests. The whole
+# suite: cmake --build build-s390x && ctest --test-dir build-s390x.
+EMULATED_TEST_PROGRAMS := e2e_tests runtime_tests extended_tests textio_tests
+EMULATED_TEST_LABELS := '^(e2e|runtime|extended|textio)_tests$$'
+EMULATED_TESTS_LEFT_OUT := '^FormatRealEquivalence\.'
+
+test-riscv64: $(RISCV64_BUILD)/CMakeCache.txt
+	cmake --build $(RISCV64_BUILD) -j $(JOBS) --target student-records $(EMULATED_TEST_PROGRAMS)
+	ctest --test-dir $(RISCV64_BUILD) --output-on-failure -j $(JOBS) -L $(EMULATED_TEST_LABELS) \
+	    -E $(EMULATED_TESTS_LEFT_OUT)
+
+test-s390x: $(S390X_BUILD)/CMakeCache.txt
+	cmake --build $(S390X_BUILD) -j $(JOBS) --target student-records $(EMULATED_TEST_PROGRAMS)
+	ctest --test-dir $(S390X_BUILD) --output-on-failure -j $(JOBS) -L $(EMULATED_TEST_LABELS) \
+	    -E $(EMULATED_TESTS_LEFT_OUT)
+
+clean-riscv64:
+	rm -rf $(RISCV64_BUILD)
+
+clean-s390x:
+	rm -rf $(S390X_BUILD)
+
 # ---- Releases ----------------------------------------------------------------
 # `make release` builds every artifact into release/ and lists their SHA-256
 # sums in release/SHA256SUMS: for each Linux processor below, the Debian
@@ -151,7 +201,7 @@ clean-aarch64:
 # toolchain file (none for x86_64, this machine's), build-<processor> the
 # build folder (build/ for x86_64) and the Debian architecture follows from
 # the processor (cmake/debian_package.cmake).
-RELEASE_LINUX_PROCESSORS := x86_64 aarch64
+RELEASE_LINUX_PROCESSORS := x86_64 aarch64 riscv64 s390x
 RELEASE ?= release
 # The version, from the one place that sets it.
 VERSION := $(shell sed -n 's/^project.student_records VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)

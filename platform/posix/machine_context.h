@@ -4,13 +4,16 @@
 // processor's: one implementation for each pair
 // (platform/linux/<processor>/machine_context.cpp).
 
+#include <csignal>
 #include <cstdint>
 #include <ucontext.h>
 
 #include "platform/caller_walk.h"
 
-// The faulting level: its instruction, stack and frame pointers.
-CallFrame faultingLevel(const ucontext_t& context);
+// The faulting level: its instruction, stack and frame pointers. The signal's
+// information is given too: where a processor leaves its instruction address
+// past the faulting instruction, it names that instruction.
+CallFrame faultingLevel(const ucontext_t& context, const siginfo_t& info);
 
 // The thread resumes at instructionAddress with stackPointer; every other
 // register stays as it was.

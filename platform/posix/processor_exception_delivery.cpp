@@ -70,7 +70,7 @@ void onProcessorSignal(int signalNumber, siginfo_t* info, void* rawContext)
         return;
     }
     auto& context = *static_cast<ucontext_t*>(rawContext);
-    ProcessorException exception = exceptionAt(codeOfSignal(signalNumber, info), faultingLevel(context));
+    ProcessorException exception = exceptionAt(codeOfSignal(signalNumber, info), faultingLevel(context, *info));
     if (!filterResumes(exception)) {
         leaveToPlatform(signalNumber);
         return;

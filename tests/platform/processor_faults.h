@@ -29,6 +29,8 @@ unsigned floatingPointFaultThenFlags();
 // or below address.
 std::uintptr_t entryStackPointerBelow(std::uintptr_t address);
 
-// True when a routine entered with stack pointer entryStack has its frame
-// record at record, where its prologue leaves it.
-bool frameRecordOfEntry(std::uintptr_t record, std::uintptr_t entryStack);
+// True when a routine entered with stack pointer entryStack and frame pointer
+// entryFrame, whose frame address (__builtin_frame_address(0)) is
+// frameAddress, has its frame record where its prologue leaves it, linking to
+// entryFrame.
+bool frameRecordOfEntry(std::uintptr_t frameAddress, std::uintptr_t entryStack, std::uintptr_t entryFrame);

@@ -3,6 +3,7 @@
 // stack, or the line limit of its stream.
 // Cannot run on windows: the caller walk it tests is the POSIX layer's; it writes to a pseudo-terminal.
 
+#include <cstddef>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -23,17 +24,37 @@ TEST(CodeAddressText, IsTwoBlanksADollarAndEightHexDigits)
     EXPECT_EQ(textOf(codeAddressText(0xABCDEFu).view()), "  $00ABCDEF");
 }
 
-// A fake stack: frame records at known places, links pointing up.
+// Where a routine's prologue leaves its frame link and its return address,
+// in bytes from its frame pointer as the walk takes it
+// (platform/<processor>/frame_record.cpp).
+#if defined(__riscv)
+constexpr std::ptrdiff_t linkOffset = -16;
+constexpr std::ptrdiff_t returnAddressOffset = -8;
+#elif defined(__s390x__)
+constexpr std::ptrdiff_t linkOffset = 0;  // the back chain of the caller's frame
+constexpr std::ptrdiff_t returnAddressOffset = 112;
+#else
+constexpr std::ptrdiff_t linkOffset = 0;
+constexpr std::ptrdiff_t returnAddressOffset = 8;
+#endif
+
+// A fake stack: frame records at known places, links pointing up, each saved
+// word where the processor's prologue leaves it.
 class CallerChain : public StreamTest {
 protected:
-    std::uintptr_t stack[1200] = {};
+    // Frame k's frame pointer lies frameWords * k + 2 words up: room for
+    // the saved words below a frame pointer (riscv64) and for the return
+    // register's slot 14 words above it (s390x).
+    static constexpr int frameWords = 16;
+    static constexpr int stackWords = frameWords * 300;
+    std::uintptr_t stack[stackWords] = {};
     std::string name = dir.file("report.txt");
     TextStream out;
 
     void SetUp() override
     {
         StreamTest::SetUp();
-        recordStackTop(&stack[1200]);
+        recordStackTop(&stack[stackWords]);
         setWalkFloor(reinterpret_cast<std::uintptr_t>(&stack[0]));
         openWriting(out, name);
     }
@@ -42,13 +63,16 @@ protected:
         setWalkFloor(0);
         StreamTest::TearDown();
     }
-    std::uintptr_t frameAt(int index) { return reinterpret_cast<std::uintptr_t>(&stack[index]); }
-    // Frames at 0, 4, 8, ...; frame k returns to 0x401000 + k.
+    std::uintptr_t frameAt(int k) { return reinterpret_cast<std::uintptr_t>(&stack[frameWords * k + 2]); }
+    static void store(std::uintptr_t slot, std::uintptr_t value) { *reinterpret_cast<std::uintptr_t*>(slot) = value; }
+    void setLink(int k, std::uintptr_t link) { store(frameAt(k) + linkOffset, link); }
+    void setReturnAddress(int k, std::uintptr_t address) { store(frameAt(k) + returnAddressOffset, address); }
+    // Frames 0 to frames - 1; frame k returns to 0x401000 + k.
     std::uintptr_t chain(int frames)
     {
         for (int k = 0; k < frames; k++) {
-            stack[4 * k] = k + 1 < frames ? frameAt(4 * (k + 1)) : 0;
-            stack[4 * k + 1] = 0x401000 + k;
+            setLink(k, k + 1 < frames ? frameAt(k + 1) : 0);
+            setReturnAddress(k, 0x401000 + k);
         }
         return frameAt(0);
     }
@@ -80,28 +104,28 @@ TEST_F(CallerChain, ANullStartWritesNothing)
 TEST_F(CallerChain, ALinkThatDoesNotGoUpEndsTheWalk)
 {
     std::uintptr_t start = chain(5);
-    stack[8] = frameAt(4);  // frame 2 links back down to frame 1
+    setLink(2, frameAt(1));  // frame 2 links back down to frame 1
     EXPECT_EQ(walked(start), lines(0, 3));
 }
 
 TEST_F(CallerChain, AFrameOutsideTheStackIsNeverRead)
 {
     std::uintptr_t start = chain(5);
-    stack[4] = 0x10;  // frame 1 links to an address no stack holds
+    setLink(1, 0x10);  // frame 1 links to an address no stack holds
     EXPECT_EQ(walked(start), lines(0, 2));
 }
 
 TEST_F(CallerChain, AMisalignedFrameEndsTheWalk)
 {
     std::uintptr_t start = chain(5);
-    stack[4] = frameAt(8) + 3;
+    setLink(1, frameAt(2) + 3);
     EXPECT_EQ(walked(start), lines(0, 2));
 }
 
 TEST_F(CallerChain, ANullReturnAddressEndsTheWalkWithoutALine)
 {
     std::uintptr_t start = chain(5);
-    stack[9] = 0;  // frame 2 has no return address
+    setReturnAddress(2, 0);  // frame 2 has no return address
     EXPECT_EQ(walked(start), lines(0, 2));
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "support/console_text.h"
@@ -19,8 +21,17 @@ inline RunResult runFaultProgram(const char* path, const char* argument = nullpt
 }
 
 // The report stands alone on the output, its address line repeats the error
-// address, and the exit code is the number. Both builds link the program at
-// the fixed base 0x400000: the faulting instruction lies in its image.
+// address, and the exit code is the number. Every build links the program at
+// the fixed base of its processor (STUDENT_RECORDS_IMAGE_BASE): the faulting
+// instruction lies in the first 12 MiB above it.
+inline std::string imageAddressText(std::uint32_t address)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text(8, '0');
+    for (int i = 7; i >= 0; i--, address >>= 4) text[static_cast<std::size_t>(i)] = digits[address & 0xF];
+    return text;
+}
+
 inline StopReport expectFaultStop(const RunResult& end, unsigned number)
 {
     StopReport report;
@@ -30,7 +41,7 @@ inline StopReport expectFaultStop(const RunResult& end, unsigned number)
     EXPECT_EQ(report.number, number);
     EXPECT_EQ(report.textBefore, "");
     EXPECT_EQ(report.repeatedAddress, report.errorAddress);
-    EXPECT_GT(report.errorAddress, "00400000");
-    EXPECT_LT(report.errorAddress, "01000000");
+    EXPECT_GT(report.errorAddress, imageAddressText(STUDENT_RECORDS_IMAGE_BASE));
+    EXPECT_LT(report.errorAddress, imageAddressText(STUDENT_RECORDS_IMAGE_BASE + 0xC00000));
     return report;
 }

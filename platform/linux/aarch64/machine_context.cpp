@@ -35,7 +35,7 @@ fpsimd_context* floatingPointRecord(ucontext_t& context)
 
 }  // namespace
 
-CallFrame faultingLevel(const ucontext_t& context)
+CallFrame faultingLevel(const ucontext_t& context, const siginfo_t&)
 {
     return {
         static_cast<std::uintptr_t>(context.uc_mcontext.pc),

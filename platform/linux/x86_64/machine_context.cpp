@@ -2,7 +2,7 @@
 
 #include "platform/x86_64/exception_flags.h"
 
-CallFrame faultingLevel(const ucontext_t& context)
+CallFrame faultingLevel(const ucontext_t& context, const siginfo_t&)
 {
     const greg_t* registers = context.uc_mcontext.gregs;
     return {

@@ -40,7 +40,8 @@ std::uintptr_t entryStackPointerBelow(std::uintptr_t address) { return address &
 
 // `stp x29, x30, [sp, #-size]!` puts the record at the bottom of the new
 // frame, below the entry stack pointer.
-bool frameRecordOfEntry(std::uintptr_t record, std::uintptr_t entryStack)
+bool frameRecordOfEntry(std::uintptr_t frameAddress, std::uintptr_t entryStack, std::uintptr_t entryFrame)
 {
-    return record % 16 == 0 && record + 16 <= entryStack;
+    return *reinterpret_cast<const std::uintptr_t*>(frameAddress) == entryFrame && frameAddress % 16 == 0 &&
+           frameAddress + 16 <= entryStack;
 }

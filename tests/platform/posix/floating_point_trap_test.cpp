@@ -28,15 +28,15 @@ int redirectingFilter(ProcessorException& exception)
 int searchingFilter(ProcessorException&) { return exceptionContinueSearch; }
 
 // Reached by a jump with the level's stack and frame pointers: its frame
-// record lies where its prologue leaves it below that stack pointer and links
+// record lies where its prologue leaves it for that stack pointer and links
 // to that frame.
 [[noreturn]] void landing()
 {
     auto frame = reinterpret_cast<std::uintptr_t*>(__builtin_frame_address(0));
     bool sawTheLevel = seen.code == floatOverflow && seen.instructionAddress == raisedFor.instructionAddress &&
                        seen.stackPointer == raisedFor.stackPointer && seen.frameLink == raisedFor.framePointer;
-    bool linked = frame[0] == raisedFor.framePointer &&
-                  frameRecordOfEntry(reinterpret_cast<std::uintptr_t>(frame), raisedFor.stackPointer);
+    bool linked =
+        frameRecordOfEntry(reinterpret_cast<std::uintptr_t>(frame), raisedFor.stackPointer, raisedFor.framePointer);
     _exit(sawTheLevel ? (linked ? 0 : 3) : 2);
 }
 

@@ -45,4 +45,7 @@ unsigned floatingPointFaultThenFlags()
 std::uintptr_t entryStackPointerBelow(std::uintptr_t address) { return (address & ~std::uintptr_t{15}) - 8; }
 
 // `push rbp` puts the record right below the return address.
-bool frameRecordOfEntry(std::uintptr_t record, std::uintptr_t entryStack) { return record + 8 == entryStack; }
+bool frameRecordOfEntry(std::uintptr_t frameAddress, std::uintptr_t entryStack, std::uintptr_t entryFrame)
+{
+    return *reinterpret_cast<const std::uintptr_t*>(frameAddress) == entryFrame && frameAddress + 8 == entryStack;
+}
