@@ -55,11 +55,11 @@ constexpr QuotientRemainder divideByReciprocal(std::uint64_t high, std::uint64_t
     WideInteger estimate = productOf(reciprocal, high) + wideOf(high, low);
     std::uint64_t quotient = highHalf(estimate) + 1;
     std::uint64_t remainder = low - quotient * d;
-    // The estimate is one above or up to one below: the remainder tells.
-    if (remainder > lowHalf(estimate)) {
-        quotient--;
-        remainder += d;
-    }
+    // The estimate is one above or up to one below: the remainder tells,
+    // without a branch, since either is as likely.
+    std::uint64_t above = 0 - static_cast<std::uint64_t>(remainder > lowHalf(estimate));
+    quotient += above;
+    remainder += d & above;
     if (remainder >= d) [[unlikely]] {
         quotient++;
         remainder -= d;
