@@ -25,20 +25,21 @@ constexpr WideInteger orderKey(bool sign, std::uint64_t magnitudeHigh, std::uint
 // magnitude; they never flag anything.
 constexpr bool bothPlain(ExtendedBits a, ExtendedBits b) { return a.isZeroOrNormal() && b.isZeroOrNormal(); }
 
-constexpr WideInteger plainKey(ExtendedBits a) { return orderKey(a.sign(), a.biasedExponent(), a.significand); }
-
 constexpr bool bothPlainZeros(ExtendedBits a, ExtendedBits b)
 {
     return ((a.signAndExponent | b.signAndExponent) & extendedExponentMask) == 0;
 }
 
-// Both answers taken whole and combined without a branch: which way a
-// comparison goes is anyone's guess.
+// By sign, then by the fields read as one number (reversed for negative
+// values); both zeros are equal.
 constexpr bool plainLess(ExtendedBits a, ExtendedBits b)
 {
-    bool keysLess = plainKey(a) < plainKey(b);
-    bool zeros = bothPlainZeros(a, b);
-    return keysLess & !zeros;
+    if (bothPlainZeros(a, b)) return false;
+    if (a.sign() != b.sign()) return a.sign();
+    bool aBelow = a.biasedExponent() != b.biasedExponent() ? a.biasedExponent() < b.biasedExponent()
+                                                           : a.significand < b.significand;
+    bool same = a.biasedExponent() == b.biasedExponent() && a.significand == b.significand;
+    return !same && aBelow != a.sign();
 }
 
 constexpr bool plainEqual(ExtendedBits a, ExtendedBits b)

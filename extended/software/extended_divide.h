@@ -16,12 +16,11 @@ namespace softwareExtended {
 [[gnu::always_inline]] constexpr ExtendedBits divideFinite(const UnpackedExtended& a, const UnpackedExtended& b, ExtendedFlags& flags)
 {
     std::uint64_t atLeastOne = a.significand >= b.significand ? 1 : 0;
-    std::uint64_t dividend = a.significand - (b.significand & (0 - atLeastOne));
-    QuotientRemainder division = divideByReciprocal(dividend, 0, b.significand, reciprocalOf(b.significand));
-    // Which way the next bit goes is anyone's guess: masks, not branches.
+    std::uint64_t dividend = a.significand - (atLeastOne != 0 ? b.significand : 0);
+    QuotientRemainder division = divideWide(dividend, 0, b.significand);
     std::uint64_t rest = b.significand - division.remainder;
     std::uint64_t nextBit = division.remainder >= rest ? 1 : 0;  // 2 x remainder >= b
-    std::uint64_t sticky = division.remainder != (rest & (0 - nextBit)) ? 1 : 0;
+    std::uint64_t sticky = division.remainder != (nextBit != 0 ? rest : 0) ? 1 : 0;
     WideInteger quotient = wideOf(division.quotient, (nextBit << 63) | sticky);
     // a / b from 1 on: the leading one above, the lowest bit kept sticky.
     quotient = (quotient >> atLeastOne) | (quotient & atLeastOne) | (static_cast<WideInteger>(atLeastOne) << 127);

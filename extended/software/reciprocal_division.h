@@ -6,6 +6,7 @@
 // (Moller and Granlund, "Improved division by invariant integers").
 
 #include <cstdint>
+#include <type_traits>
 
 #include "extended/wide_integer.h"
 
@@ -55,16 +56,31 @@ constexpr QuotientRemainder divideByReciprocal(std::uint64_t high, std::uint64_t
     WideInteger estimate = productOf(reciprocal, high) + wideOf(high, low);
     std::uint64_t quotient = highHalf(estimate) + 1;
     std::uint64_t remainder = low - quotient * d;
-    // The estimate is one above or up to one below: the remainder tells,
-    // without a branch, since either is as likely.
-    std::uint64_t above = 0 - static_cast<std::uint64_t>(remainder > lowHalf(estimate));
-    quotient += above;
-    remainder += d & above;
+    // The estimate is one above or up to one below: the remainder tells.
+    if (remainder > lowHalf(estimate)) {
+        quotient--;
+        remainder += d;
+    }
     if (remainder >= d) [[unlikely]] {
         quotient++;
         remainder -= d;
     }
     return {quotient, remainder};
+}
+
+// The same quotient and remainder; on x86-64 at run time by the processor's
+// own division of 128 bits by 64, one instruction.
+constexpr QuotientRemainder divideWide(std::uint64_t high, std::uint64_t low, std::uint64_t d)
+{
+#if defined(__x86_64__)
+    if (!std::is_constant_evaluated()) {
+        std::uint64_t quotient = 0;
+        std::uint64_t remainder = 0;
+        asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(d) : "cc");
+        return {quotient, remainder};
+    }
+#endif
+    return divideByReciprocal(high, low, d, reciprocalOf(d));
 }
 
 }  // namespace softwareExtended
