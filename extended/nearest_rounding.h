@@ -6,20 +6,26 @@
 
 template <typename Unsigned>
 struct NearestRounding {
-    Unsigned kept;  // the bits above the dropped ones, rounded: may carry one bit further
+    Unsigned kept;  // the bits above the dropped ones, rounded
     bool inexact;   // some dropped bit was set
 };
 
-// dropped is 1 to one less than the width of Unsigned. Half a unit of the
-// last kept bit, less one, plus that bit itself, is added to the dropped
-// bits: it carries into the kept bits exactly when they were more than half
-// a unit, or exactly half with the last kept bit odd. Nothing overflows.
+// The decision itself, on the kept bits and the dropped ones apart: one more
+// when the dropped bits are more than half a unit of the last kept bit, or
+// exactly half with that bit odd. The kept bits wrap to 0 when the one more
+// carries out of their type.
+template <typename Kept, typename Rest>
+[[gnu::always_inline]] constexpr NearestRounding<Kept> roundedToNearestEven(Kept kept, Rest dropped, Rest half)
+{
+    Rest above = half - static_cast<Rest>(kept & 1);
+    return {static_cast<Kept>(kept + static_cast<Kept>(dropped > above)), dropped != 0};
+}
+
+// The lowest `dropped` bits of w (1 to one less than its width) rounded
+// away: the kept bits may carry one bit further.
 template <typename Unsigned>
 [[gnu::always_inline]] constexpr NearestRounding<Unsigned> roundedToNearestEven(Unsigned w, int dropped)
 {
     Unsigned unit = static_cast<Unsigned>(1) << dropped;
-    Unsigned kept = w >> dropped;
-    Unsigned rest = w & (unit - 1);
-    Unsigned carry = (rest + ((unit >> 1) - 1) + (kept & 1)) >> dropped;
-    return {kept + carry, rest != 0};
+    return roundedToNearestEven(w >> dropped, w & (unit - 1), unit >> 1);
 }

@@ -43,16 +43,17 @@ constexpr FixedHalfUnits fixedHalfUnits()
 constexpr FixedHalfUnits halfUnitsFixed = fixedHalfUnits();
 
 // Rounds to a 64-bit significand, to nearest with ties to even, with the
-// library's one rounding: the d bits below the 64 highest (1 to 64, since
-// every value here stays below 16) are rounded away and the kept bits moved
-// back. A carry out of the top gives the next power of two, which fits as
-// well.
+// library's one rounding: the d bits below the 64 highest (1 to 64, all of
+// them in the low word, since every value here stays below 16) are rounded
+// away and the kept bits moved back. A carry out of the top gives the next
+// power of two, which fits as well.
 [[gnu::always_inline]] inline Fixed roundToSignificand(Fixed a)
 {
     std::uint64_t high = static_cast<std::uint64_t>(a >> 64);
     if (high == 0) return a;  // at most 64 significant bits
     int dropped = 64 - __builtin_clzll(high);
-    return roundedToNearestEven(a, dropped).kept << dropped;
+    std::uint64_t rest = static_cast<std::uint64_t>(a) & (~0ull >> (64 - dropped));
+    return roundedToNearestEven(a >> dropped, rest, std::uint64_t{1} << (dropped - 1)).kept << dropped;
 }
 
 // 9 and below: the magnitude's exponent is at most 3; round(0.1 - t) and up:

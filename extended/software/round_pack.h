@@ -134,17 +134,18 @@ constexpr bool roundsWithinRange(std::int32_t exponent)
 }
 
 // The common case: 64 bits, to nearest, for a significand with its top bit
-// at 2^127 and an exponent that roundsWithinRange. A carry out of the 64
-// bits gives 2^64: the next exponent, with the integer bit alone.
+// at 2^127 and an exponent that roundsWithinRange: its high half kept, its
+// low half dropped. A carry out of the 64 bits gives 2^64: the next
+// exponent, with the integer bit alone.
 [[gnu::always_inline]] constexpr ExtendedBits roundPackNormal(bool sign, std::int32_t exponent,
                                                               WideInteger significand, ExtendedFlags& flags)
 {
-    NearestRounding<WideInteger> rounded = roundedToNearestEven(significand, 64);
+    NearestRounding<std::uint64_t> rounded =
+        roundedToNearestEven(highHalf(significand), lowHalf(significand), extendedIntegerBit);
     if (rounded.inexact) flags |= precisionFlag;
-    std::uint64_t carry = highHalf(rounded.kept);
-    std::uint64_t kept = lowHalf(rounded.kept) | (carry << 63);
-    auto field = static_cast<std::uint16_t>(exponent + static_cast<std::int32_t>(carry));
-    return {static_cast<std::uint16_t>((sign ? extendedSignBit : 0) | field), kept};
+    std::uint64_t carried = rounded.kept == 0 ? 1 : 0;
+    auto field = static_cast<std::uint16_t>(exponent + static_cast<std::int32_t>(carried));
+    return {static_cast<std::uint16_t>((sign ? extendedSignBit : 0) | field), rounded.kept | (carried << 63)};
 }
 
 // A normalized result rounded at 64 bits: the common step when it can, the
