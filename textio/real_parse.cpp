@@ -21,12 +21,67 @@ constexpr ExtendedReal ten = ExtendedReal::fromInteger(10);
 
 ExtendedReal digitOf(std::uint8_t byte) { return ExtendedReal::fromInteger(byte - '0'); }
 
+// The digits' steps, where a mantissa beyond the range overflows, run in
+// parseReal's own frame whichever arithmetic is built, so that the stop's
+// report has the same caller lines on every build.
+#define DIGIT_STEP [[gnu::always_inline]] inline
+
 // M = round(round(10 x M) + digit): two roundings, in this order.
-ExtendedReal appendDigit(ExtendedReal mantissa, std::uint8_t byte)
+DIGIT_STEP ExtendedReal appendDigit(ExtendedReal mantissa, std::uint8_t byte)
 {
     ExtendedReal scaled = ten * mantissa;
     return scaled + digitOf(byte);
 }
+
+// The mantissa is taken as an integer while it stays below 2^63: every step
+// on such a value is exact, so the real made of the integer, at the end or
+// at the first digit that would take it further, is the one the steps give.
+constexpr std::int64_t exactMantissaLimit = (INT64_MAX - 9) / 10;
+
+struct Mantissa {
+    std::int64_t integer = 0;
+    bool real = false;  // taken further as a real from here on
+    ExtendedReal value;
+};
+
+DIGIT_STEP void takeDigit(Mantissa& mantissa, std::uint8_t byte)
+{
+    if (!mantissa.real) {
+        if (mantissa.integer <= exactMantissaLimit) {
+            mantissa.integer = 10 * mantissa.integer + (byte - '0');
+            return;
+        }
+        mantissa.value = ExtendedReal::fromInteger(mantissa.integer);
+        mantissa.real = true;
+    }
+    mantissa.value = appendDigit(mantissa.value, byte);
+}
+
+ExtendedReal valueOf(const Mantissa& mantissa)
+{
+    return mantissa.real ? mantissa.value : ExtendedReal::fromInteger(mantissa.integer);
+}
+
+// 10^0 to 10^27 are exact in 64 bits (5^27 < 2^64): the steps ten x power
+// the compiler takes for this table give what they give at run time.
+constexpr std::int32_t exactPowerCount = 28;
+
+struct ExactPowers {
+    ExtendedReal of[exactPowerCount];
+};
+
+constexpr ExactPowers exactPowers()
+{
+    ExactPowers powers{};
+    ExtendedReal power = ExtendedReal::fromInteger(1);
+    for (std::int32_t k = 0; k < exactPowerCount; k++) {
+        powers.of[k] = power;
+        power = ten * power;
+    }
+    return powers;
+}
+
+constexpr ExactPowers exactPowersOfTen = exactPowers();
 
 std::int32_t takeExponentDigits(ByteView token, int& i)
 {
@@ -45,8 +100,9 @@ std::int32_t takeExponentDigits(ByteView token, int& i)
 
 SCALING_STEP ExtendedReal powerOfTen(std::int32_t count)
 {
-    ExtendedReal power = ExtendedReal::fromInteger(1);
-    for (std::int32_t k = 0; k < count; k++) power = ten * power;
+    if (count < exactPowerCount) return exactPowersOfTen.of[count];
+    ExtendedReal power = exactPowersOfTen.of[exactPowerCount - 1];
+    for (std::int32_t k = exactPowerCount - 1; k < count; k++) power = ten * power;
     return power;
 }
 
@@ -73,22 +129,30 @@ RealParse parseReal(ByteView token)
     int i = 0;
     bool negative = takeLeadingSign(token, i);
 
-    ExtendedReal mantissa;
+    Mantissa digits;
     bool sawDigit = false;
     for (; i < token.length && isDigit(token.bytes[i]); i++) {
-        mantissa = appendDigit(mantissa, token.bytes[i]);
+        takeDigit(digits, token.bytes[i]);
         sawDigit = true;
     }
+    ExtendedReal mantissa = valueOf(digits);
 
     if (i < token.length && token.bytes[i] == '.') {
         i++;
-        ExtendedReal fractionScale = ExtendedReal::fromInteger(1);
+        // 10^k for k fraction digits: from the exact table, and beyond it
+        // one step a digit, as the digits are taken.
+        std::int32_t fractionDigits = 0;
+        ExtendedReal fractionScale = exactPowersOfTen.of[exactPowerCount - 1];
         for (; i < token.length && isDigit(token.bytes[i]); i++) {
-            mantissa = appendDigit(mantissa, token.bytes[i]);
-            fractionScale = ten * fractionScale;
+            takeDigit(digits, token.bytes[i]);
+            if (fractionDigits < exactPowerCount - 1)
+                fractionDigits++;
+            else
+                fractionScale = ten * fractionScale;
             sawDigit = true;
         }
-        mantissa = mantissa / fractionScale;
+        if (fractionDigits < exactPowerCount - 1) fractionScale = exactPowersOfTen.of[fractionDigits];
+        mantissa = valueOf(digits) / fractionScale;
     }
 
     if (!sawDigit) return failedAt(i);
