@@ -1,17 +1,27 @@
 # The everyday commands: `make run` builds the program alone and starts it,
 # `make test` builds everything (tests, fault programs, benchmarks) and runs
 # every test, `make install` installs the program, its address script and its
-# manual page, `make package` builds the Debian package.
+# manual page, `make package` builds the Debian package, `make release` every
+# artifact of a release (below).
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 # The build's own makes would announce every folder they enter and leave.
 MAKEFLAGS += --no-print-directory
 
+# Every time inside a package or an archive is the last commit's, so that
+# the same commit gives the same bytes (CPack and cmake/pack-release-archive.sh
+# take it from here; set it to pack for another time).
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2> /dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
 .PHONY: all program build run test install package clean
 .PHONY: windows test-windows test-differential package-windows clean-windows
 .PHONY: software-extended test-software-extended
 .PHONY: aarch64 test-aarch64 clean-aarch64
+.PHONY: release release-windows-x86_64 check-reproducible
 
 all: build
 
@@ -39,10 +49,12 @@ install: program
 
 # build/student-records_<version>-1_<arch>.deb: the program and the files
 # staged for the package, then CPack alone (its own `package` target would
-# build the tests first).
+# build the tests first). CPack gives the folders it creates and the package's
+# members the modes that the umask leaves: it packs under umask 022, as
+# dpkg-buildpackage does, whatever the caller's.
 package: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target debian-package-files
-	cd $(BUILD) && cpack --config CPackConfig.cmake
+	cd $(BUILD) && umask 022 && cpack --config CPackConfig.cmake
 
 clean:
 	rm -rf $(BUILD)
@@ -73,9 +85,12 @@ test-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-archive
 
-# Linux x86-64 with the 80-bit arithmetic done in software instead of on the
-# x87 unit: `make test-software-extended` builds everything in build-software
-# and runs every test there.
+# Linux x86-64 with the program's 80-bit arithmetic done in software instead
+# of on the x87 unit: `make software-extended` builds
+# build-software/student-records, which the differential run uses;
+# `make test-software-extended` builds everything there and runs every test
+# (CI does not: `make test` already runs the conversion and arithmetic tests
+# on both implementations).
 SOFTWARE_BUILD ?= build-software
 
 $(SOFTWARE_BUILD)/CMakeCache.txt:
@@ -121,3 +136,61 @@ test-aarch64: $(AARCH64_BUILD)/CMakeCache.txt
 
 clean-aarch64:
 	rm -rf $(AARCH64_BUILD)
+
+# ---- Releases ----------------------------------------------------------------
+# `make release` builds every artifact into release/ and lists their SHA-256
+# sums in release/SHA256SUMS: for each Linux processor below, the Debian
+# package (the program linked dynamically, without PIE) and the archive of the
+# static image; the Windows x86-64 archive. Each comes from the everyday build
+# of its target (build/, build-<processor>/, build-windows/), configured
+# as Release, so that the images released are those the tests ran on; only the
+# program and its files are built. Two runs from two clones of one commit give
+# the same bytes (`make check-reproducible` shows it).
+#
+# The Linux processors: for each, cmake/<processor>-linux-gnu.cmake is the
+# toolchain file (none for x86_64, this machine's), build-<processor> the
+# build folder (build/ for x86_64) and the Debian architecture follows from
+# the processor (cmake/debian_package.cmake).
+RELEASE_LINUX_PROCESSORS := x86_64 aarch64
+RELEASE ?= release
+# The version, from the one place that sets it.
+VERSION := $(shell sed -n 's/^project.student_records VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+
+linux_build = $(if $(filter x86_64,$(1)),$(BUILD),build-$(1))
+linux_toolchain = $(if $(filter x86_64,$(1)),,-DCMAKE_TOOLCHAIN_FILE=cmake/$(1)-linux-gnu.cmake)
+release_options := -DCMAKE_BUILD_TYPE=Release -DSTUDENT_RECORDS_SANITIZE=OFF -DSTUDENT_RECORDS_SOFTWARE_EXTENDED=OFF
+
+release:
+	rm -rf $(RELEASE)
+	mkdir -p $(RELEASE)
+	$(MAKE) $(addprefix release-linux-,$(RELEASE_LINUX_PROCESSORS)) release-windows-x86_64
+	cd $(RELEASE) && sha256sum $$(LC_ALL=C ls) > SHA256SUMS
+	@echo "$(RELEASE)/:" && cd $(RELEASE) && ls -l
+
+# One Linux processor's Debian package and archive; the folder is configured
+# anew (a second configuration keeps the cache and changes only these options).
+# The archives are packed anew: their times are the last commit's, which a
+# build does not follow.
+release-linux-%:
+	cmake -S . -B $(call linux_build,$*) -G "Unix Makefiles" $(call linux_toolchain,$*) $(release_options)
+	rm -rf $(call linux_build,$*)/linux-archive
+	cmake --build $(call linux_build,$*) -j $(JOBS) --target linux-archive debian-package-files
+	rm -rf $(call linux_build,$*)/release-package
+	cd $(call linux_build,$*) && umask 022 && cpack --config CPackConfig.cmake -B release-package
+	cp $(call linux_build,$*)/linux-archive/student-records-$(VERSION)-linux-$*.tar.gz \
+	   $(call linux_build,$*)/release-package/*.deb $(RELEASE)/
+
+release-windows-x86_64:
+	cmake -S . -B $(WINDOWS_BUILD) -G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	      -DSTUDENT_RECORDS_BENCHMARKS=OFF $(release_options)
+	rm -f $(WINDOWS_BUILD)/student-records-$(VERSION)-windows-x86_64.zip
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-archive
+	cp $(WINDOWS_BUILD)/student-records-$(VERSION)-windows-x86_64.zip $(RELEASE)/
+
+# Two `make release` from two fresh clones of the last commit, in different
+# folders, under different umasks, time zones and times: the same SHA256SUMS,
+# or the artifacts that differ named and shown by diffoscope
+# (tools/check-reproducible; CHECK_FOLDER is where the clones go).
+CHECK_FOLDER ?= build-reproducible
+check-reproducible:
+	tools/check-reproducible $(CHECK_FOLDER)

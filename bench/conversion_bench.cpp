@@ -2,9 +2,11 @@
 // formatReal(x, 2, 3) against snprintf("%.2f"), formatInteger against
 // snprintf("%d"), parseReal against strtold and parseInteger against strtol.
 // Every output is checked against the reference before anything is timed.
-// Where the program computes on the x87 unit, formatReal and parseReal built
-// with the software arithmetic (software_copy/) are timed beside them, their
-// outputs first checked equal to the x87 ones, bit for bit.
+// The real conversions are timed for every implementation of the real that
+// the build has, from the same build: on x86 the x87 unit's (BM_formatReal_gpa
+// and the like) and the software arithmetic's (BM_formatReal_software_gpa and
+// the like), the software outputs first checked equal to the x87 ones, bit
+// for bit; elsewhere the software arithmetic's alone, under the first names.
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +20,27 @@
 #include <string>
 #include <vector>
 
-#include "extended/extended_real.h"
+#include "extended/software/software_extended_real.h"
 #include "ratio_report.h"
 #include "tests/support/long_double_bits.h"
 #include "textio/integer_format.h"
 #include "textio/integer_parse.h"
 #include "textio/real_format.h"
 #include "textio/real_parse.h"
-#ifdef CONVERSION_BENCH_SOFTWARE_COPY
-#include "bench/software_copy/software_conversions.h"
+#if defined(__x86_64__) || defined(__i386__)
+#include "extended/x87/x87_extended_real.h"
+#define CONVERSION_BENCH_BOTH_IMPLEMENTATIONS 1
 #endif
 
 namespace {
+
+// The implementation timed under the plain names: the x87 unit where there
+// is one.
+#ifdef CONVERSION_BENCH_BOTH_IMPLEMENTATIONS
+using BaseReal = X87ExtendedReal;
+#else
+using BaseReal = SoftwareExtendedReal;
+#endif
 
 constexpr int setSize = 10000;
 constexpr int gpaDecimals = 2;
@@ -165,7 +176,14 @@ ByteView viewOf(const std::string& token)
     return {reinterpret_cast<const std::uint8_t*>(token.data()), static_cast<int>(token.size())};
 }
 
-ShortText<255> formatDouble(double x) { return formatReal(ExtendedReal::fromDouble(x), gpaDecimals, gpaWidth); }
+template <typename Real>
+ShortText<255> formatDoubleWith(double x)
+{
+    return formatReal(Real::fromDouble(x), gpaDecimals, gpaWidth);
+}
+
+ShortText<255> formatDouble(double x) { return formatDoubleWith<BaseReal>(x); }
+RealParseOf<BaseReal> parseBase(ByteView token) { return parseReal<BaseReal>(token); }
 
 // ---------------------------------------------------------------------------
 // Checks, run once before the first timing of each set.
@@ -190,23 +208,26 @@ void checkFormatReal(const RealSet& set, const char* name)
 void checkParseReal(const RealSet& set, const char* name)
 {
     for (const std::string& token : set.tokens) {
-        RealParse parsed = parseReal(viewOf(token));
-        ExtendedReal expected = extendedOf(std::strtold(token.c_str(), nullptr));
+        RealParseOf<BaseReal> parsed = parseBase(viewOf(token));
+        BaseReal expected = extendedOf<BaseReal>(std::strtold(token.c_str(), nullptr));
         if (parsed.errorPosition != 0 || parsed.value.bits() != expected.bits())
             failCheck(std::string(name) + ": parseReal differs from strtold on " + token);
     }
     std::fprintf(stderr, "%s: parseReal equals strtold bit for bit on %d tokens\n", name, setSize);
 }
 
-#ifdef CONVERSION_BENCH_SOFTWARE_COPY
-void checkSoftwareCopy(const RealSet& set, const char* name)
+#ifdef CONVERSION_BENCH_BOTH_IMPLEMENTATIONS
+ShortText<255> softwareFormatDouble(double x) { return formatDoubleWith<SoftwareExtendedReal>(x); }
+RealParseOf<SoftwareExtendedReal> softwareParseReal(ByteView token) { return parseReal<SoftwareExtendedReal>(token); }
+
+void checkSoftware(const RealSet& set, const char* name)
 {
     for (std::size_t i = 0; i < set.values.size(); i++) {
-        if (textOf(softwareFormatReal(set.values[i], gpaDecimals, gpaWidth)) != textOf(formatDouble(set.values[i])))
+        if (textOf(softwareFormatDouble(set.values[i])) != textOf(formatDouble(set.values[i])))
             failCheck(std::string(name) + ": the software formatReal differs on " + set.tokens[i]);
-        SoftwareParse software = softwareParseReal(viewOf(set.tokens[i]));
-        RealParse x87 = parseReal(viewOf(set.tokens[i]));
-        if (software.errorPosition != x87.errorPosition || software.bits != x87.value.bits())
+        RealParseOf<SoftwareExtendedReal> software = softwareParseReal(viewOf(set.tokens[i]));
+        RealParseOf<X87ExtendedReal> x87 = parseBase(viewOf(set.tokens[i]));
+        if (software.errorPosition != x87.errorPosition || software.value.bits() != x87.value.bits())
             failCheck(std::string(name) + ": the software parseReal differs on " + set.tokens[i]);
     }
     std::fprintf(stderr, "%s: software and x87 formatReal and parseReal agree, bit for bit, on %d values\n", name,
@@ -238,9 +259,8 @@ void setPerCall(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * setSize);
 }
 
-// Each real conversion is timed with the arithmetic the build uses
-// (formatDouble, parseReal) and, where that is the x87 unit, with the
-// software copy as well.
+// Each real conversion is timed with the x87 unit where there is one
+// (formatDouble, parseBase) and with the software arithmetic.
 template <typename Format>
 void formatRealLoop(benchmark::State& state, const RealSet& set, Format format)
 {
@@ -329,12 +349,11 @@ void BM_formatReal_gpa(benchmark::State& s) { formatRealLoop(s, gpas(), formatDo
 void BM_printf_2f_gpa(benchmark::State& s) { printfRealLoop(s, gpas()); }
 void BM_formatReal_wide(benchmark::State& s) { formatRealLoop(s, wides(), formatDouble); }
 void BM_printf_2f_wide(benchmark::State& s) { printfRealLoop(s, wides()); }
-void BM_parseReal_gpa(benchmark::State& s) { parseRealLoop(s, gpas(), parseReal); }
+void BM_parseReal_gpa(benchmark::State& s) { parseRealLoop(s, gpas(), parseBase); }
 void BM_strtold_gpa(benchmark::State& s) { strtoldLoop(s, gpas()); }
-void BM_parseReal_wide(benchmark::State& s) { parseRealLoop(s, wides(), parseReal); }
+void BM_parseReal_wide(benchmark::State& s) { parseRealLoop(s, wides(), parseBase); }
 void BM_strtold_wide(benchmark::State& s) { strtoldLoop(s, wides()); }
-#ifdef CONVERSION_BENCH_SOFTWARE_COPY
-ShortText<255> softwareFormatDouble(double x) { return softwareFormatReal(x, gpaDecimals, gpaWidth); }
+#ifdef CONVERSION_BENCH_BOTH_IMPLEMENTATIONS
 void BM_formatReal_software_gpa(benchmark::State& s) { formatRealLoop(s, gpas(), softwareFormatDouble); }
 void BM_formatReal_software_wide(benchmark::State& s) { formatRealLoop(s, wides(), softwareFormatDouble); }
 void BM_parseReal_software_gpa(benchmark::State& s) { parseRealLoop(s, gpas(), softwareParseReal); }
@@ -357,7 +376,7 @@ BENCHMARK(BM_parseReal_gpa);
 BENCHMARK(BM_strtold_gpa);
 BENCHMARK(BM_parseReal_wide);
 BENCHMARK(BM_strtold_wide);
-#ifdef CONVERSION_BENCH_SOFTWARE_COPY
+#ifdef CONVERSION_BENCH_BOTH_IMPLEMENTATIONS
 BENCHMARK(BM_formatReal_software_gpa);
 BENCHMARK(BM_formatReal_software_wide);
 BENCHMARK(BM_parseReal_software_gpa);
@@ -390,10 +409,10 @@ int main(int argc, char** argv)
                                         {"BM_formatInteger_wide", "BM_printf_d_wide"},
                                         {"BM_parseInteger_age", "BM_strtol_age"},
                                         {"BM_parseInteger_wide", "BM_strtol_wide"}};
-#ifdef CONVERSION_BENCH_SOFTWARE_COPY
+#ifdef CONVERSION_BENCH_BOTH_IMPLEMENTATIONS
     // The software arithmetic over the x87 unit.
-    checkSoftwareCopy(gpas(), "grade points");
-    checkSoftwareCopy(wides(), "1e-8 to 1e13");
+    checkSoftware(gpas(), "grade points");
+    checkSoftware(wides(), "1e-8 to 1e13");
     pairs.insert(pairs.end(), {{"BM_formatReal_software_gpa", "BM_formatReal_gpa"},
                                {"BM_formatReal_software_wide", "BM_formatReal_wide"},
                                {"BM_parseReal_software_gpa", "BM_parseReal_gpa"},

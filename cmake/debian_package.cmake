@@ -14,18 +14,27 @@ set(STUDENT_RECORDS_DEBIAN_MAINTAINER "student-records maintainers <maintainers@
 set(DEBIAN_PACKAGE_MAINTAINER ${STUDENT_RECORDS_DEBIAN_MAINTAINER})
 configure_file(packaging/debian/changelog.in changelog.Debian @ONLY)
 
+# The packaged program is linked dynamically, as Debian wants it: the
+# dynamic copy beside a static build's program, or the program itself where
+# the build links it dynamically (a sanitizer build).
+if(TARGET student-records-dynamic)
+  set(debian_program student-records-dynamic)
+else()
+  set(debian_program student-records)
+endif()
+
 # The debug file is named by the program's build ID (most toolchains add one
 # on their own).
-target_link_options(student-records PRIVATE -Wl,--build-id)
+target_link_options(${debian_program} PRIVATE -Wl,--build-id)
 
 set(debian_stage ${CMAKE_BINARY_DIR}/deb-stage)
 add_custom_command(
   OUTPUT ${debian_stage}/student-records
-  COMMAND ${CMAKE_COMMAND} -DSTAGE=${debian_stage} -DPROGRAM=$<TARGET_FILE:student-records>
+  COMMAND ${CMAKE_COMMAND} -DSTAGE=${debian_stage} -DPROGRAM=$<TARGET_FILE:${debian_program}>
           -DMANUAL_PAGE=${CMAKE_BINARY_DIR}/student-records.1 -DCHANGELOG=${CMAKE_BINARY_DIR}/changelog.Debian
           -DLICENSE=${CMAKE_SOURCE_DIR}/LICENSE -DOBJCOPY=${CMAKE_OBJCOPY} -DSTRIP=${CMAKE_STRIP}
           -DREADELF=${CMAKE_READELF} -P ${CMAKE_SOURCE_DIR}/cmake/stage_debian_files.cmake
-  DEPENDS student-records ${CMAKE_BINARY_DIR}/student-records.1 ${CMAKE_BINARY_DIR}/changelog.Debian
+  DEPENDS ${debian_program} ${CMAKE_BINARY_DIR}/student-records.1 ${CMAKE_BINARY_DIR}/changelog.Debian
           ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/cmake/stage_debian_files.cmake
   COMMENT "Staging the Debian package's files"
   VERBATIM)
@@ -63,16 +72,32 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${DEBIAN_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DEBIAN_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The program needs the C library alone (dpkg-shlibdeps finds which), or
-# nothing where it is one static image (aarch64); the address script needs
-# addr2line and readelf.
+# The program needs the C library alone (dpkg-shlibdeps finds which); the
+# address script needs addr2line and readelf.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/debian_package_checks.cmake)
+# A cross build's program needs the target's C library, which lies in the
+# cross sysroot (libc6-arm64-cross, ...), not where dpkg-shlibdeps looks:
+# cmake/debian_package_checks.cmake asks it with that folder and names the
+# dependency as the target's Debian packages do.
+if(CMAKE_CROSSCOMPILING)
+  if(NOT CMAKE_FIND_ROOT_PATH)
+    message(FATAL_ERROR "The Debian package of a cross build needs the cross sysroot in CMAKE_FIND_ROOT_PATH")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  list(GET CMAKE_FIND_ROOT_PATH 0 cross_sysroot)
+  set(CPACK_STUDENT_RECORDS_CROSS_LIBRARIES ${cross_sysroot}/lib)
+  set(CPACK_STUDENT_RECORDS_PROGRAM ${debian_stage}/student-records)
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS binutils)
-if(processor STREQUAL "aarch64")
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+# Debian's name of the processor: its own where Debian names it otherwise,
+# else the processor's (riscv64, s390x, ...).
+set(debian_architecture_x86_64 amd64)
+set(debian_architecture_aarch64 arm64)
+if(DEFINED debian_architecture_${processor})
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_architecture_${processor}})
 else()
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${processor})
 endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "keep student records ordered by last name and list them

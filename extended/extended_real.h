@@ -11,7 +11,10 @@
 // On x86 the x87 unit computes it (X87ExtendedReal, inline, at no cost).
 // Everywhere else, and on x86 when STUDENT_RECORDS_SOFTWARE_EXTENDED is
 // defined, exact integer arithmetic does (SoftwareExtendedReal), with the
-// same bits and the same exceptions. Nothing above this header knows which.
+// same bits and the same exceptions. Both types are always built where they
+// can run (the software one everywhere, the x87 one on x86), and the
+// conversions above are built for each; ExtendedReal names the one the
+// program uses, and nothing above this header needs to know which.
 //
 // What both types offer (T is the type):
 //   constexpr T()                                 +0
@@ -42,6 +45,4 @@ using ExtendedReal = SoftwareExtendedReal;
 #else
 #include "extended/x87/x87_extended_real.h"
 using ExtendedReal = X87ExtendedReal;
-// Only for the tests that watch the x87 unit's own flags and control word.
-#define STUDENT_RECORDS_X87_EXTENDED 1
 #endif

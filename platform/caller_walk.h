@@ -1,7 +1,7 @@
 #pragma once
 // The walk over the callers of a point in the program, one level at a time,
 // and the stack region that the walk may read. Frame links on POSIX; the
-// unwind data of the image on Windows.
+// unwind data of the image on Windows (each system's caller_walk.cpp).
 
 #include <cstdint>
 
@@ -27,6 +27,11 @@ void setWalkFloor(std::uintptr_t floor);
 // frame link, null at the outermost level). False when the frame lies outside
 // the readable stack; nothing is read then, so a bad frame never faults.
 bool stepToCaller(CallFrame& frame);
+
+// The level of the routine that calls this, at the return point of the call,
+// with its stack pointer after the return and its frame pointer. All zero
+// when the walk region does not hold it.
+[[gnu::noinline]] CallFrame callingLevel();
 
 // The level of the caller of the routine that calls this: the return address
 // into it, its stack pointer and its frame pointer. All zero when the walk

@@ -1,15 +1,10 @@
 #pragma once
 // Sends the thread to an instruction address with the stack and frame
 // pointers given, as a thread resumed by a processor exception's filter
-// continues: every other register is left as it stands.
+// continues: every other register is left as it stands. Each processor's own
+// (platform/<processor>/control_transfer.cpp).
 
-// [[noreturn]] void continueAt(std::uintptr_t instructionAddress,
-//                              std::uintptr_t stackPointer, std::uintptr_t framePointer);
+#include <cstdint>
 
-#if defined(__x86_64__)
-#include "platform/x86_64/control_transfer.h"
-#elif defined(__aarch64__)
-#include "platform/aarch64/control_transfer.h"
-#else
-#error "continueAt: no control transfer for this processor"
-#endif
+[[noreturn]] void continueAt(std::uintptr_t instructionAddress, std::uintptr_t stackPointer,
+                             std::uintptr_t framePointer);

@@ -1,13 +1,29 @@
 #pragma once
-// The frame record that a routine's prologue leaves where its frame pointer
-// points, on the processor built for: the caller's frame link, then the return
-// address into the caller (x86-64: rbp and the pushed return address;
-// aarch64: x29 and x30).
+// The frame record that a routine's prologue leaves by its frame pointer: the
+// caller's frame link and the return address into the caller. Where the
+// record lies against the frame pointer, and where the caller's stack pointer
+// stands after the return, are the processor's
+// (platform/<processor>/frame_record.cpp).
 
-#if defined(__x86_64__)
-#include "platform/x86_64/frame_record.h"
-#elif defined(__aarch64__)
-#include "platform/aarch64/frame_record.h"
-#else
-#error "no frame record for this processor"
-#endif
+#include <cstdint>
+
+#include "platform/caller_walk.h"
+
+struct FrameRecord {
+    std::uintptr_t link;           // the caller's frame pointer
+    std::uintptr_t returnAddress;  // the return address into the caller
+};
+
+// Reads the record at address: false, with nothing read, when it is
+// misaligned or does not lie inside the walk region.
+bool readFrameRecord(std::uintptr_t address, FrameRecord& record);
+
+// Moves the frame to its caller by the record its frame pointer leads to:
+// false, with nothing read, when that record lies outside the walk region.
+// Each processor's own.
+bool stepByFrameRecord(CallFrame& frame);
+
+// The step of a processor whose frame pointer points at the record, with the
+// caller's stack pointer after the return at or above the record's end (taken
+// as the record's end).
+bool stepByRecordAtFramePointer(CallFrame& frame);

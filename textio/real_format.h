@@ -8,18 +8,18 @@
 // integer bit: no double and no field read gives one, and the processor
 // refuses it as an operand) gives "Nan" as well, without any arithmetic, so
 // formatting never raises an invalid operation.
+//
+// Written once over the real type (real_format_steps.h) and built for every
+// implementation of it there is: SoftwareExtendedReal everywhere,
+// X87ExtendedReal on x86 as well. The program calls it with its ExtendedReal.
 
 #include <cstdint>
 
-#include "extended/extended_real.h"
-#include "textio/digit_buffer.h"
+#include "textio/real_format_layout.h"
 #include "textio/short_text.h"
-
-constexpr int exponentFormThreshold = 35;  // decimal exponents above it use exponent form
-constexpr int exponentMinimumDigits = 3;
-constexpr int realTextCapacity = 255;      // a wider width is taken as 255
 
 // decimals below 0 are taken as 0. The value is taken by reference, so that a
 // caller's value is read where it stands, never copied in 8-byte halves
 // (which would wait for the store of its 10 bytes to finish).
-ShortText<255> formatReal(const ExtendedReal& x, std::int32_t decimals, std::int32_t width);
+template <typename Real>
+ShortText<255> formatReal(const Real& x, std::int32_t decimals, std::int32_t width);

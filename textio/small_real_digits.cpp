@@ -1,8 +1,8 @@
 #include "textio/small_real_digits.h"
 
 #include "extended/extended_bits.h"
-#include "extended/extended_real.h"
 #include "extended/nearest_rounding.h"
+#include "extended/software/software_extended_real.h"
 #include "extended/wide_integer.h"
 #include "textio/format_constants.h"
 
@@ -14,19 +14,25 @@ constexpr int fractionBits = 124;
 constexpr Fixed one = static_cast<Fixed>(1) << fractionBits;
 constexpr Fixed fractionMask = one - 1;
 
-// x x 2^124, from the fields of a positive normal x: an integer for every
+// x x 2^124, from the bits of a positive normal x: an integer for every
 // constant below, whose lowest significand bit is 2^-118 or above.
-constexpr Fixed fixedOf(ExtendedReal x)
+constexpr Fixed fixedOf(ExtendedBits x)
 {
-    ExtendedBits bits = x.bits();
-    int shift = bits.signAndExponent - extendedExponentBias - 63 + fractionBits;
-    return static_cast<Fixed>(bits.significand) << shift;
+    int shift = x.biasedExponent() - extendedExponentBias - 63 + fractionBits;
+    return static_cast<Fixed>(x.significand) << shift;
 }
 
-constexpr FormatLimits limits = formatLimits();
-constexpr Fixed fixedBelowOne = fixedOf(limits.belowOne);
-constexpr Fixed fixedBelowTenth = fixedOf(limits.belowTenth);
-constexpr Fixed fixedNine = fixedOf(ExtendedReal::fromInteger(9));
+// The steps here work on the bits alone, so one build of them serves every
+// implementation of the real. Their constants are the formatter's, worked
+// out by the compiler; every implementation gives them the same bits (the
+// tests hold them against each other), and the software one is built
+// everywhere.
+using ConstantsReal = SoftwareExtendedReal;
+
+constexpr FormatLimits<ConstantsReal> limits = formatLimits<ConstantsReal>();
+constexpr Fixed fixedBelowOne = fixedOf(limits.belowOne.bits());
+constexpr Fixed fixedBelowTenth = fixedOf(limits.belowTenth.bits());
+constexpr Fixed fixedNine = fixedOf(ConstantsReal::fromInteger(9).bits());
 
 struct FixedHalfUnits {
     Fixed ofDecimals[realDecimalsLimit + 1];
@@ -34,9 +40,9 @@ struct FixedHalfUnits {
 
 constexpr FixedHalfUnits fixedHalfUnits()
 {
-    constexpr HalfUnits units = halfUnits();
+    constexpr HalfUnits<ConstantsReal> units = halfUnits<ConstantsReal>();
     FixedHalfUnits fixed{};
-    for (int p = 0; p <= realDecimalsLimit; p++) fixed.ofDecimals[p] = fixedOf(units.ofDecimals[p]);
+    for (int p = 0; p <= realDecimalsLimit; p++) fixed.ofDecimals[p] = fixedOf(units.ofDecimals[p].bits());
     return fixed;
 }
 
@@ -57,14 +63,14 @@ constexpr FixedHalfUnits halfUnitsFixed = fixedHalfUnits();
 }
 
 // 9 and below: the magnitude's exponent is at most 3; round(0.1 - t) and up:
-// at least -4. Exponent 0 with significand 0 is the zero.
-bool fixedFromMagnitude(ExtendedMagnitude magnitude, Fixed& value)
+// at least -4.
+bool fixedFromMagnitude(ExtendedBits magnitude, Fixed& value)
 {
-    int exponent = magnitude.biasedExponent - extendedExponentBias;
-    if (magnitude.biasedExponent == 0 && magnitude.significand == 0) {
+    if (magnitude.isZero()) {
         value = 0;
         return true;
     }
+    int exponent = magnitude.biasedExponent() - extendedExponentBias;
     if (exponent < -4 || exponent > 3) return false;
     value = static_cast<Fixed>(magnitude.significand) << (exponent - 63 + fractionBits);
     return value >= fixedBelowTenth && value <= fixedNine;
@@ -118,7 +124,7 @@ bool takeExactDigits(Fixed fraction, int count, std::uint8_t* digits)
 
 }  // namespace
 
-SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals, DigitBuffer& buffer)
+SmallConversion convertSmallMagnitude(ExtendedBits magnitude, int decimals, DigitBuffer& buffer)
 {
     Fixed v;
     if (!fixedFromMagnitude(magnitude, v)) return {false, 0};

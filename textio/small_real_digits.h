@@ -1,6 +1,7 @@
 #pragma once
 // The digit steps of formatReal for small magnitudes, done in exact integer
-// arithmetic instead of ExtendedReal steps, with the same results bit for bit.
+// arithmetic instead of steps of the real type, with the same results bit for
+// bit. They work on the bits alone, so one build serves every implementation.
 //
 // The magnitudes taken are 0 and those from round(0.1 - t) to 9: they have
 // at most one integer digit, need no scaling of leading zeros, and every
@@ -8,7 +9,7 @@
 // with half a unit, ten times a fraction) is a multiple of 2^-124 below 16.
 // Such a value is held exactly as an unsigned 128-bit count of 2^-124. The
 // sum with the half unit is computed exactly and then rounded to a 64-bit
-// significand, to nearest with ties to even, as ExtendedReal does;
+// significand, to nearest with ties to even, as the real types do;
 // comparisons and cuts are exact in both. The
 // fraction digits are the exact decimal digits of that sum whenever the
 // roundings of the digit steps provably cannot change them (the bound is
@@ -17,8 +18,8 @@
 
 #include <cstdint>
 
+#include "extended/extended_bits.h"
 #include "textio/digit_buffer.h"
-#include "textio/extended_fields.h"
 
 struct SmallConversion {
     bool done;     // false: the magnitude lies outside the range taken here
@@ -30,4 +31,4 @@ struct SmallConversion {
 // formatter's steps from the integer digits to the fraction digits do. The
 // magnitude is a number: an unnormal (a non-zero exponent without the integer
 // bit) is set apart by the caller beforehand.
-SmallConversion convertSmallMagnitude(ExtendedMagnitude magnitude, int decimals, DigitBuffer& buffer);
+SmallConversion convertSmallMagnitude(ExtendedBits magnitude, int decimals, DigitBuffer& buffer);

@@ -1,6 +1,8 @@
 #pragma once
 // The registers of a signal's machine context that the exception delivery
-// reads and sets, one implementation per processor.
+// reads and sets. The machine context's layout is the system's and the
+// processor's: one implementation for each pair
+// (platform/linux/<processor>/machine_context.cpp).
 
 #include <cstdint>
 #include <ucontext.h>

@@ -6,8 +6,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-#include "platform/control_transfer.h"
-#include "platform/floating_point_trap.h"
+#include "platform/common/exception_filter.h"
 #include "platform/posix/machine_context.h"
 #include "platform/posix/signal_mapping.h"
 
@@ -19,7 +18,6 @@ constexpr int caughtSignals[] = {SIGFPE, SIGSEGV, SIGILL, SIGBUS};
 constexpr std::size_t signalStackSize = 64 * 1024;
 alignas(64) unsigned char signalStack[signalStackSize];
 
-ProcessorExceptionFilter installedFilter = nullptr;
 StackRegion mainStackRegion = {0, 0};
 
 StackRegion measureStackRegion()
@@ -72,11 +70,8 @@ void onProcessorSignal(int signalNumber, siginfo_t* info, void* rawContext)
         return;
     }
     auto& context = *static_cast<ucontext_t*>(rawContext);
-    CallFrame faulting = faultingLevel(context);
-    ProcessorException exception = {
-        codeOfSignal(signalNumber, info), faulting.instructionAddress, faulting.framePointer, faulting.stackPointer, false,
-    };
-    if (installedFilter == nullptr || installedFilter(exception) != exceptionContinueExecution) {
+    ProcessorException exception = exceptionAt(codeOfSignal(signalNumber, info), faultingLevel(context));
+    if (!filterResumes(exception)) {
         leaveToPlatform(signalNumber);
         return;
     }
@@ -88,7 +83,7 @@ void onProcessorSignal(int signalNumber, siginfo_t* info, void* rawContext)
 
 void deliverProcessorExceptionsTo(ProcessorExceptionFilter filter)
 {
-    installedFilter = filter;
+    setExceptionFilter(filter);
     mainStackRegion = measureStackRegion();
     stack_t alternate {};
     alternate.ss_sp = signalStack;
@@ -101,17 +96,13 @@ void deliverProcessorExceptionsTo(ProcessorExceptionFilter filter)
 void stopDeliveringProcessorExceptions()
 {
     for (int signalNumber : caughtSignals) setDisposition(signalNumber, nullptr);
-    installedFilter = nullptr;
+    setExceptionFilter(nullptr);
 }
 
-// The filter sees the exception as the signal handler would hand it over;
-// without a filter, or when it does not resume the thread, SIGFPE ends the
-// process by its default disposition.
-void raiseFloatingPointTrap(ExceptionCode code, const CallFrame& fault)
+// A floating-point exception that no filter resumed ends the process by
+// SIGFPE's default disposition.
+void endByFloatingPointException(ExceptionCode)
 {
-    ProcessorException exception = {code, fault.instructionAddress, fault.framePointer, fault.stackPointer, false};
-    if (installedFilter != nullptr && installedFilter(exception) == exceptionContinueExecution)
-        continueAt(exception.instructionAddress, exception.stackPointer, exception.frameLink);
     leaveToPlatform(SIGFPE);
     _exit(128 + SIGFPE);
 }

@@ -23,12 +23,17 @@ struct SystemCalls {
     int (*flock)(int fd, int operation);
     int (*ftruncate)(int fd, off_t length);
     int (*dupAbove)(int fd, int lowest);  // fcntl(F_DUPFD)
-    ssize_t (*readOwnMemory)(void* local, const void* address, size_t count);  // process_vm_readv on this process
+    ssize_t (*readOwnMemory)(void* local, const void* address, size_t count);  // readOwnMemoryCall
     void (*exit)(int code);               // _exit; if a replacement returns, the process ends all the same
     int (*poll)(struct pollfd* handles, nfds_t count, int timeout);
 };
 
 extern SystemCalls systemCalls;
+
+// The system's call that copies count bytes of this process's memory at
+// address to local, failing (-1) instead of faulting where an address is not
+// readable: each POSIX system's own (Linux: platform/linux/).
+ssize_t readOwnMemoryCall(void* local, const void* address, size_t count);
 
 // The table as the process starts: the real calls.
 extern const SystemCalls realSystemCalls;

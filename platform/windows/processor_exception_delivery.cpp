@@ -2,28 +2,22 @@
 
 #include <windows.h>
 
-#include "platform/control_transfer.h"
-#include "platform/floating_point_trap.h"
+#include "platform/common/exception_filter.h"
 #include "platform/windows/machine_context.h"
 
 namespace {
 
-ProcessorExceptionFilter installedFilter = nullptr;
 PVOID stackOverflowHandler = nullptr;
 
 // Hands the exception to the filter and, when the filter resumes the thread,
 // sets the context's instruction and stack pointers from its answer.
 LONG passToFilter(EXCEPTION_POINTERS* pointers)
 {
-    if (installedFilter == nullptr) return EXCEPTION_CONTINUE_SEARCH;
     EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
     CONTEXT& context = *pointers->ContextRecord;
-    CallFrame faulting = faultingLevel(context);
-    ProcessorException exception = {
-        static_cast<ExceptionCode>(record.ExceptionCode), faulting.instructionAddress, faulting.framePointer,
-        faulting.stackPointer, false,
-    };
-    if (installedFilter(exception) != exceptionContinueExecution) return EXCEPTION_CONTINUE_SEARCH;
+    auto code = static_cast<ExceptionCode>(record.ExceptionCode);
+    ProcessorException exception = exceptionAt(code, faultingLevel(context));
+    if (!filterResumes(exception)) return EXCEPTION_CONTINUE_SEARCH;
     record.ExceptionCode = 0;  // dealt with
     setResumePoint(context, exception.instructionAddress, exception.stackPointer);
     if (exception.discardFloatingPointExceptions) clearFloatingPointExceptions(context);
@@ -46,7 +40,7 @@ LONG WINAPI onStackOverflow(EXCEPTION_POINTERS* pointers)
 
 void deliverProcessorExceptionsTo(ProcessorExceptionFilter filter)
 {
-    installedFilter = filter;
+    setExceptionFilter(filter);
     SetUnhandledExceptionFilter(onUnhandledException);
     if (stackOverflowHandler == nullptr) stackOverflowHandler = AddVectoredExceptionHandler(1, onStackOverflow);
 }
@@ -56,17 +50,13 @@ void stopDeliveringProcessorExceptions()
     SetUnhandledExceptionFilter(nullptr);
     if (stackOverflowHandler != nullptr) RemoveVectoredExceptionHandler(stackOverflowHandler);
     stackOverflowHandler = nullptr;
-    installedFilter = nullptr;
+    setExceptionFilter(nullptr);
 }
 
-// The filter sees the exception as the exception dispatch would hand it
-// over; without a filter, or when it does not resume the thread, the process
-// ends with the exception's code, as by an unhandled exception.
-void raiseFloatingPointTrap(ExceptionCode code, const CallFrame& fault)
+// A floating-point exception that no filter resumed ends the process with
+// the exception's code, as an unhandled exception does.
+void endByFloatingPointException(ExceptionCode code)
 {
-    ProcessorException exception = {code, fault.instructionAddress, fault.framePointer, fault.stackPointer, false};
-    if (installedFilter != nullptr && installedFilter(exception) == exceptionContinueExecution)
-        continueAt(exception.instructionAddress, exception.stackPointer, exception.frameLink);
     TerminateProcess(GetCurrentProcess(), code);
     ExitProcess(code);
 }

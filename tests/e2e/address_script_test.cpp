@@ -13,6 +13,7 @@
 
 #include "extended/extended_real.h"
 #include "support/command_run.h"
+#include "support/extended_implementations.h"
 #include "support/input_file_test.h"
 
 namespace {
@@ -172,11 +173,9 @@ const Place integerFieldRead{"app/record_loop.h", "std::int32_t value = readInte
 
 // The store of the GPA as a double: where the x87 unit traps, the wait after
 // the store; in software, the return from the conversion that raised.
-#ifdef STUDENT_RECORDS_X87_EXTENDED
-const Place doubleStore{"extended/x87/x87_extended_real.h", "asm volatile(\"fwait\""};
-#else
-const Place doubleStore{"extended/software/software_extended_real.h", "::toDouble(bits_);"};
-#endif
+const Place doubleStore = programUsesX87
+                              ? Place{"extended/x87/x87_extended_real.h", "asm volatile(\"fwait\""}
+                              : Place{"extended/software/software_extended_real.h", "::toDouble(bits_);"};
 
 const StopCase stopCases[] = {
     {"malformed GPA", "smith\n20 3,5\n", 106, {realFieldRead.file, realFieldRead.text, 1}, gpaRead},

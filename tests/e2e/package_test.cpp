@@ -65,14 +65,11 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
     std::string package = packageIn(out.path());
     ASSERT_NE(package, "") << "not one .deb in " << out.path();
 
-    // The C library (with the sanitizers' libraries in a sanitizer build),
-    // found by dpkg-shlibdeps; nothing for a static image.
+    // The packaged program is linked dynamically on every processor: it needs
+    // the C library (with the sanitizers' libraries in a sanitizer build),
+    // found by dpkg-shlibdeps.
     CommandResult depends = runCommand({"dpkg-deb", "--field", package, "Depends"});
-#ifdef STUDENT_RECORDS_LINKED_STATICALLY
-    EXPECT_EQ(depends.standardOutput, "\n") << depends.standardOutput;  // the field absent
-#else
     EXPECT_NE(depends.standardOutput.find("libc6 (>= "), std::string::npos) << depends.standardOutput;
-#endif
 
     TempDir root;
     CommandResult unpacked = runCommand({"dpkg-deb", "-x", package, root.path()});
@@ -98,6 +95,13 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
     std::string script = root.file("usr/bin/student-records-addresses");
     ASSERT_EQ(access(program.c_str(), X_OK), 0) << program << " is not an executable file";
     ASSERT_EQ(access(script.c_str(), X_OK), 0) << script << " is not an executable file";
+
+    // Dynamic, through the system's loader, and at fixed addresses (no PIE).
+    CommandResult headers = runCommand({"readelf", "--file-header", "--program-headers", "--wide", program});
+    ASSERT_EQ(headers.exitCode, 0) << headers.standardError;
+    EXPECT_NE(headers.standardOutput.find("EXEC (Executable file)"), std::string::npos) << headers.standardOutput;
+    EXPECT_NE(headers.standardOutput.find("Requesting program interpreter: /lib"), std::string::npos)
+        << headers.standardOutput;
 
     RunOptions version;
     version.programPath = program;

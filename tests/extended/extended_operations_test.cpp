@@ -1,7 +1,9 @@
 // The cases that matter for the software extended arithmetic, each with the
 // bits and flags the x87 unit gives for it (all exceptions masked, 64-bit
 // precision, rounding to nearest). On x86-64 every row is also run through
-// the x87 unit itself, so the table cannot drift from it.
+// the x87 unit itself, so the table cannot drift from it. The rows of the
+// arithmetic that raise no exception the program stops at run through the
+// operators of each real type as well.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,11 @@
 
 #include "extended/software/software_extended_real.h"
 #include "support/extended_bits_text.h"
+#include "support/extended_implementations.h"
 #include "support/x87_reference.h"
+#if defined(__x86_64__)
+#include "support/x87_state.h"
+#endif
 
 namespace {
 
@@ -144,6 +150,42 @@ TEST_P(BinaryOperation, GivesTheBitsAndFlagsOfTheX87Unit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BinaryOperation, testing::ValuesIn(binaryCases));
+
+template <typename Real>
+ExtendedBits throughTheType(Binary operation, ExtendedBits a, ExtendedBits b)
+{
+    Real x = Real::fromBits(a), y = Real::fromBits(b);
+    switch (operation) {
+    case Binary::add: return (x + y).bits();
+    case Binary::subtract: return (x - y).bits();
+    case Binary::multiply: return (x * y).bits();
+    case Binary::divide: return (x / y).bits();
+    }
+    return {};
+}
+
+template <typename Real>
+class RealTypeOperation : public testing::Test {};
+TYPED_TEST_SUITE(RealTypeOperation, ExtendedImplementations, ExtendedImplementationName);
+
+// The x87 type under the same masked control word as the reference.
+TYPED_TEST(RealTypeOperation, GivesTheBitsOfTheTable)
+{
+#if defined(__x86_64__)
+    const std::uint16_t saved = readControlWord();
+    if constexpr (computedByX87<TypeParam>) loadControlWord(x87Reference::maskedControlWord);
+#endif
+    int run = 0;
+    for (const BinaryCase& c : binaryCases) {
+        if ((c.flags & unmaskedExtendedFlags) != 0) continue;  // would stop the program: the bits level only
+        EXPECT_EQ(throughTheType<TypeParam>(c.operation, c.a, c.b), c.result) << c.name;
+        run++;
+    }
+#if defined(__x86_64__)
+    loadControlWord(saved);
+#endif
+    EXPECT_GT(run, 0);
+}
 
 struct ComparisonCase {
     const char* name;

@@ -2,7 +2,8 @@
 // Extended-precision test values, built from exact descriptions: integers,
 // doubles, fields, and values nearest to a quotient or a product of integers
 // (one rounding of the exact result, which is what a decimal literal of the
-// same value denotes).
+// same value denotes). ExtendedValues<Real> gives them for one implementation;
+// the free functions give the program's ExtendedReal, or the type named.
 
 #include <cstdint>
 #include <cstdio>
@@ -10,33 +11,67 @@
 #include <string>
 
 #include "extended/extended_bits.h"
-#include "extended/extended_real.h"
 #include "support/extended_bits_text.h"
+#include "support/extended_implementations.h"
 
-constexpr ExtendedReal extendedInteger(std::int64_t integer) { return ExtendedReal::fromInteger(integer); }
-constexpr ExtendedReal extendedDouble(double value) { return ExtendedReal::fromDouble(value); }
+template <typename Real>
+struct ExtendedValues {
+    static constexpr Real integer(std::int64_t value) { return Real::fromInteger(value); }
+    static constexpr Real fromDouble(double value) { return Real::fromDouble(value); }
+    static constexpr Real fields(std::uint16_t signAndExponent, std::uint64_t significand)
+    {
+        return Real::fromBits({signAndExponent, significand});
+    }
 
-constexpr ExtendedReal extendedFromFields(std::uint16_t signAndExponent, std::uint64_t significand)
+    // numerator / denominator and a x b, each rounded once.
+    static constexpr Real quotient(std::int64_t numerator, std::int64_t denominator)
+    {
+        return Real::fromInteger(numerator) / Real::fromInteger(denominator);
+    }
+    static constexpr Real product(std::int64_t a, std::int64_t b) { return Real::fromInteger(a) * Real::fromInteger(b); }
+
+    static constexpr Real infinite = Real::fromBits(ExtendedBits::infinity(false));
+    static constexpr Real quietNan = Real::fromBits({0x7FFF, 0xC000000000000000ull});
+    static constexpr Real largest = Real::fromBits({0x7FFE, ~0ull});
+    static constexpr Real smallestNormal = Real::fromBits({0x0001, extendedIntegerBit});
+    static constexpr Real smallestDenormal = Real::fromBits({0x0000, 1});
+};
+
+template <typename Real = ExtendedReal>
+constexpr Real extendedInteger(std::int64_t integer)
 {
-    return ExtendedReal::fromBits({signAndExponent, significand});
+    return ExtendedValues<Real>::integer(integer);
 }
 
-// numerator / denominator and numerator x factor, each rounded once.
-constexpr ExtendedReal nearestQuotient(std::int64_t numerator, std::int64_t denominator)
+template <typename Real = ExtendedReal>
+constexpr Real extendedDouble(double value)
 {
-    return ExtendedReal::fromInteger(numerator) / ExtendedReal::fromInteger(denominator);
+    return ExtendedValues<Real>::fromDouble(value);
 }
 
-constexpr ExtendedReal nearestProduct(std::int64_t a, std::int64_t b)
+template <typename Real = ExtendedReal>
+constexpr Real extendedFromFields(std::uint16_t signAndExponent, std::uint64_t significand)
 {
-    return ExtendedReal::fromInteger(a) * ExtendedReal::fromInteger(b);
+    return ExtendedValues<Real>::fields(signAndExponent, significand);
 }
 
-constexpr ExtendedReal infiniteExtended = extendedFromFields(0x7FFF, extendedIntegerBit);
-constexpr ExtendedReal quietNanExtended = extendedFromFields(0x7FFF, 0xC000000000000000ull);
-constexpr ExtendedReal largestExtended = extendedFromFields(0x7FFE, ~0ull);
-constexpr ExtendedReal smallestNormalExtended = extendedFromFields(0x0001, extendedIntegerBit);
-constexpr ExtendedReal smallestDenormalExtended = extendedFromFields(0x0000, 1);
+template <typename Real = ExtendedReal>
+constexpr Real nearestQuotient(std::int64_t numerator, std::int64_t denominator)
+{
+    return ExtendedValues<Real>::quotient(numerator, denominator);
+}
+
+template <typename Real = ExtendedReal>
+constexpr Real nearestProduct(std::int64_t a, std::int64_t b)
+{
+    return ExtendedValues<Real>::product(a, b);
+}
+
+constexpr ExtendedReal infiniteExtended = ExtendedValues<ExtendedReal>::infinite;
+constexpr ExtendedReal quietNanExtended = ExtendedValues<ExtendedReal>::quietNan;
+constexpr ExtendedReal largestExtended = ExtendedValues<ExtendedReal>::largest;
+constexpr ExtendedReal smallestNormalExtended = ExtendedValues<ExtendedReal>::smallestNormal;
+constexpr ExtendedReal smallestDenormalExtended = ExtendedValues<ExtendedReal>::smallestDenormal;
 
 // "SEEE:SSSSSSSSSSSSSSSS": the sign and exponent field, then the significand.
 inline std::string bitsText(ExtendedBits bits)
@@ -47,7 +82,18 @@ inline std::string bitsText(ExtendedBits bits)
     return text;
 }
 
-inline std::string bitsText(const ExtendedReal& value) { return bitsText(value.bits()); }
+template <typename Real>
+std::string bitsText(const Real& value)
+    requires requires { value.bits(); }
+{
+    return bitsText(value.bits());
+}
 
-// GoogleTest prints the fields of a mismatch.
-inline void PrintTo(const ExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
+// GoogleTest prints the fields of a mismatch; it finds PrintTo in the
+// namespace of the type.
+namespace softwareExtended {
+inline void PrintTo(const SoftwareExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
+}  // namespace softwareExtended
+#if defined(__x86_64__) || defined(__i386__)
+inline void PrintTo(const X87ExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
+#endif

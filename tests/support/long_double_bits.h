@@ -1,14 +1,15 @@
 #pragma once
-// On x86, where the x87 unit is the oracle of the extended arithmetic: an
-// ExtendedReal (whichever implementation is built) as the long double of the
-// same 80 bits, and back.
+// On x86, where the x87 unit is the oracle of the extended arithmetic: a
+// value of any implementation of the real as the long double of the same 80
+// bits, and back (as the program's ExtendedReal unless a type is named).
 
 #include <cstring>
 
 #include "extended/extended_bits.h"
 #include "extended/extended_real.h"
 
-inline long double longDoubleOf(const ExtendedReal& x)
+template <typename Real>
+long double longDoubleOf(const Real& x)
 {
     ExtendedBits bits = x.bits();
     unsigned char bytes[sizeof(long double)] = {};
@@ -19,11 +20,12 @@ inline long double longDoubleOf(const ExtendedReal& x)
     return value;
 }
 
-inline ExtendedReal extendedOf(long double value)
+template <typename Real = ExtendedReal>
+Real extendedOf(long double value)
 {
     ExtendedBits bits;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
     std::memcpy(&bits.significand, bytes, sizeof bits.significand);
     std::memcpy(&bits.signAndExponent, bytes + sizeof bits.significand, sizeof bits.signAndExponent);
-    return ExtendedReal::fromBits(bits);
+    return Real::fromBits(bits);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "extended/extended_bits.h"
+#include "support/extended_implementations.h"
 
 // Written from the rules of the format alone, shares no code with the
 // formatter: its own digit string, its own layout, its own constants.
@@ -12,30 +13,41 @@ namespace {
 
 // A value the compiler cannot see through, so that every operation on it is
 // done at run time.
-ExtendedReal atRunTime(ExtendedBits bits)
+template <typename Real>
+Real atRunTime(ExtendedBits bits)
 {
     volatile std::uint16_t signAndExponent = bits.signAndExponent;
     volatile std::uint64_t significand = bits.significand;
-    return ExtendedReal::fromBits({signAndExponent, significand});
+    return Real::fromBits({signAndExponent, significand});
 }
 
-ExtendedReal integer(std::int64_t value) { return atRunTime(ExtendedReal::fromInteger(value).bits()); }
+template <typename Real>
+Real integer(std::int64_t value)
+{
+    return atRunTime<Real>(Real::fromInteger(value).bits());
+}
 
+template <typename Real>
 struct Constants {
-    ExtendedReal belowOne;    // round(1 - t)
-    ExtendedReal belowTenth;  // round(0.1 - t)
-    ExtendedReal belowFive;   // round(5 - t)
+    Real belowOne;    // round(1 - t)
+    Real belowTenth;  // round(0.1 - t)
+    Real belowFive;   // round(5 - t)
 };
 
-Constants constants()
+template <typename Real>
+Constants<Real> constants()
 {
-    ExtendedReal t = atRunTime({16383 - 50, 0x901D7CF73AB0ACCAull});  // 0x901D7CF73AB0ACCA x 2^-113
-    ExtendedReal tenth = integer(1) / integer(10);                      // the value nearest to 0.1
-    return {integer(1) - t, tenth - t, integer(5) - t};
+    Real t = atRunTime<Real>({16383 - 50, 0x901D7CF73AB0ACCAull});  // 0x901D7CF73AB0ACCA x 2^-113
+    Real tenth = integer<Real>(1) / integer<Real>(10);                // the value nearest to 0.1
+    return {integer<Real>(1) - t, tenth - t, integer<Real>(5) - t};
 }
 
 // trunc(v) as an integer, for the small values that digits are.
-int digitOf(const ExtendedReal& v) { return static_cast<int>(truncExtended(v).toDouble()); }
+template <typename Real>
+int digitOf(const Real& v)
+{
+    return static_cast<int>(truncExtended(v).toDouble());
+}
 
 // The digit string: the guard digit, then the digits produced.
 struct Buffer {
@@ -112,7 +124,8 @@ std::string fixedForm(bool negative, std::string d, int e, int f)
 
 }  // namespace
 
-std::string literalFormatReal(const ExtendedReal& x, std::int32_t f, std::int32_t w)
+template <typename Real>
+std::string literalFormatReal(const Real& x, std::int32_t f, std::int32_t w)
 {
     std::string text;
     ExtendedBits bits = x.bits();
@@ -121,10 +134,10 @@ std::string literalFormatReal(const ExtendedReal& x, std::int32_t f, std::int32_
     } else if (isUnnormal(bits)) {
         text = "Nan";
     } else {
-        const Constants k = constants();
-        const ExtendedReal ten = integer(10);
+        const Constants<Real> k = constants<Real>();
+        const Real ten = integer<Real>(10);
         bool negative = signBit(x);
-        ExtendedReal v = negative ? -x : x;
+        Real v = negative ? -x : x;
         int p = 16;
         if (f > 16) f = 16;
         if (f < 0) f = 0;
@@ -132,14 +145,14 @@ std::string literalFormatReal(const ExtendedReal& x, std::int32_t f, std::int32_
         int e = 0;
 
         if (v > k.belowOne) {
-            ExtendedReal quotients[18];
+            Real quotients[18];
             int n = 0;
-            for (ExtendedReal q = v; q > k.belowOne; q = q / ten) quotients[n++ % 18] = q;
+            for (Real q = v; q > k.belowOne; q = q / ten) quotients[n++ % 18] = q;
             e = n - 1;
-            ExtendedReal s;
+            Real s;
             int i = n - 1;
             for (; i >= 0 && p > 0; i--) {
-                ExtendedReal q = quotients[i % 18];
+                Real q = quotients[i % 18];
                 buffer.append(digitOf(q - s));
                 p--;
                 s = ten * truncExtended(q);
@@ -151,7 +164,7 @@ std::string literalFormatReal(const ExtendedReal& x, std::int32_t f, std::int32_
             v = fracExtended(v);
         }
         if (p > f) p = f;
-        if (buffer.digits.size() == 1 && v != ExtendedReal()) {
+        if (buffer.digits.size() == 1 && v != Real()) {
             while (v < k.belowTenth) {
                 v = ten * v;
                 e--;
@@ -160,11 +173,11 @@ std::string literalFormatReal(const ExtendedReal& x, std::int32_t f, std::int32_
             e--;
         }
         if (p >= 0) {
-            ExtendedReal power = integer(1);
+            Real power = integer<Real>(1);
             for (int i = 0; i < p; i++) power = ten * power;
-            ExtendedReal h = (integer(1) / integer(2)) / power;
+            Real h = (integer<Real>(1) / integer<Real>(2)) / power;
             if (v >= h) v = v + h;
-            if (truncExtended(v) == integer(1)) {
+            if (truncExtended(v) == integer<Real>(1)) {
                 buffer.incrementLast();
                 v = fracExtended(v);
             }
@@ -188,3 +201,9 @@ std::string literalFormatReal(const ExtendedReal& x, std::int32_t f, std::int32_
     if (static_cast<std::int32_t>(text.size()) < w) text.insert(0, static_cast<std::size_t>(w) - text.size(), ' ');
     return text;
 }
+
+template std::string literalFormatReal<SoftwareExtendedReal>(const SoftwareExtendedReal& x, std::int32_t f,
+                                                             std::int32_t w);
+#if defined(__x86_64__) || defined(__i386__)
+template std::string literalFormatReal<X87ExtendedReal>(const X87ExtendedReal& x, std::int32_t f, std::int32_t w);
+#endif

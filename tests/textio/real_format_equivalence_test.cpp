@@ -4,6 +4,7 @@
 // extended values of every exponent. The texts must be the same, byte for
 // byte, with invalid operation, zero division and overflow stopping the test
 // (on the x87 unit under the program's own control word, which unmasks them).
+// Every test runs on each implementation of the real.
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,21 @@
 #include "textio/format_constants.h"
 #include "textio/real_format.h"
 #include "support/short_text_string.h"
+#include "support/extended_implementations.h"
 #include "support/extended_values.h"
-#ifdef STUDENT_RECORDS_X87_EXTENDED
+#if defined(__x86_64__) || defined(__i386__)
 #include "platform/x86_64/control_words.h"
 #include "support/x87_state.h"
 #endif
 
 namespace {
 
-std::string describe(const ExtendedReal& x)
+template <typename Real>
+class FormatRealEquivalence : public testing::Test {};
+TYPED_TEST_SUITE(FormatRealEquivalence, ExtendedImplementations, ExtendedImplementationName);
+
+template <typename Real>
+std::string describe(const Real& x)
 {
     char value[40];
     std::snprintf(value, sizeof value, " (%.17g)", x.toDouble());
@@ -36,7 +43,8 @@ std::string describe(const ExtendedReal& x)
 // The neighbours of a value of at least 0 that is a number (toward 0, away
 // from it), from its fields: the significand steps by one unit, across an
 // exponent where it wraps; 0 stays 0 toward 0.
-ExtendedReal nextTowardZero(const ExtendedReal& x)
+template <typename Real>
+Real nextTowardZero(const Real& x)
 {
     ExtendedBits b = x.bits();
     if (b.significand == 0) return x;
@@ -46,10 +54,11 @@ ExtendedReal nextTowardZero(const ExtendedReal& x)
     } else {
         b.significand--;
     }
-    return ExtendedReal::fromBits(b);
+    return Real::fromBits(b);
 }
 
-ExtendedReal nextAwayFromZero(const ExtendedReal& x)
+template <typename Real>
+Real nextAwayFromZero(const Real& x)
 {
     ExtendedBits b = x.bits();
     if (b.significand == ~0ull || (b.signAndExponent == 0 && b.significand == extendedIntegerBit - 1)) {
@@ -58,24 +67,28 @@ ExtendedReal nextAwayFromZero(const ExtendedReal& x)
     } else {
         b.significand++;
     }
-    return ExtendedReal::fromBits(b);
+    return Real::fromBits(b);
 }
 
 // Compares both texts of one value; reports the first failures in full.
+template <typename Real>
 class Comparison {
 public:
-    void check(double x, int decimals, int width = 3) { check(extendedDouble(x), decimals, width); }
+    void check(double x, int decimals, int width = 3) { check(Real::fromDouble(x), decimals, width); }
 
-    void check(const ExtendedReal& x, int decimals, int width = 3)
+    void check(const Real& x, int decimals, int width = 3)
     {
-#ifdef STUDENT_RECORDS_X87_EXTENDED
-        const std::uint16_t saved = readControlWord();
-        loadControlWord(defaultX87ControlWord);
+#if defined(__x86_64__) || defined(__i386__)
+        std::uint16_t saved = 0;
+        if constexpr (computedByX87<Real>) {
+            saved = readControlWord();
+            loadControlWord(defaultX87ControlWord);
+        }
 #endif
         ShortText<255> fast = formatReal(x, decimals, width);
         std::string literal = literalFormatReal(x, decimals, width);
-#ifdef STUDENT_RECORDS_X87_EXTENDED
-        loadControlWord(saved);
+#if defined(__x86_64__) || defined(__i386__)
+        if constexpr (computedByX87<Real>) loadControlWord(saved);
 #endif
         compared_++;
         std::string actual = textOf(fast);
@@ -106,17 +119,18 @@ std::uint64_t significandOf(std::mt19937_64& random) { return random() | (1ull <
 // A double's significand: the low 11 of 64 bits are zero.
 std::uint64_t doubleSignificandOf(std::mt19937_64& random) { return significandOf(random) & ~0x7FFull; }
 
-TEST(FormatRealEquivalence, SmallMagnitudesAroundTheIntegerSteps)
+TYPED_TEST(FormatRealEquivalence, SmallMagnitudesAroundTheIntegerSteps)
 {
     // 2^-6 to 2^5: the whole range from round(0.1 - t) to 9 and beyond it on
     // both sides, with full 64-bit and with double significands, either sign.
     std::mt19937_64 random(1);
-    Comparison comparison;
+    Comparison<TypeParam> comparison;
     for (int i = 0; i < 3000000; i++) {
         std::uint16_t exponent = static_cast<std::uint16_t>(16383 - 6 + random() % 11);
         std::uint64_t significand = i % 2 == 0 ? significandOf(random) : doubleSignificandOf(random);
         std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
-        comparison.check(extendedFromFields(sign | exponent, significand), pickDecimals(random));
+        comparison.check(TypeParam::fromBits({static_cast<std::uint16_t>(sign | exponent), significand}),
+                         pickDecimals(random));
     }
     comparison.expectAllSame(3000000);
 }
@@ -124,26 +138,28 @@ TEST(FormatRealEquivalence, SmallMagnitudesAroundTheIntegerSteps)
 // The values within 64 units of the last place of each edge of the integer
 // steps and of each rounding decision: round(0.1 - t), round(1 - t), 9, 1,
 // the half units, one less a half unit, and the digit boundaries k / 10.
-TEST(FormatRealEquivalence, EdgesOfTheIntegerSteps)
+TYPED_TEST(FormatRealEquivalence, EdgesOfTheIntegerSteps)
 {
-    constexpr FormatLimits limits = formatLimits();
-    constexpr HalfUnits units = halfUnits();
-    ExtendedReal edges[200];
+    using Real = TypeParam;
+    using V = ExtendedValues<Real>;
+    constexpr FormatLimits<Real> limits = formatLimits<Real>();
+    constexpr HalfUnits<Real> units = halfUnits<Real>();
+    Real edges[200];
     int count = 0;
-    for (ExtendedReal edge : {ExtendedReal(), limits.belowTenth, limits.belowOne, extendedInteger(1), extendedInteger(9),
-                              nearestQuotient(1, 10), extendedDouble(0.5), extendedInteger(8), extendedInteger(10)})
+    for (Real edge : {Real(), limits.belowTenth, limits.belowOne, V::integer(1), V::integer(9), V::quotient(1, 10),
+                      V::fromDouble(0.5), V::integer(8), V::integer(10)})
         edges[count++] = edge;
     for (int p = 0; p <= realDecimalsLimit; p++) {
         edges[count++] = units.ofDecimals[p];
-        edges[count++] = extendedInteger(1) - units.ofDecimals[p];
-        edges[count++] = extendedInteger(3) + units.ofDecimals[p];
+        edges[count++] = V::integer(1) - units.ofDecimals[p];
+        edges[count++] = V::integer(3) + units.ofDecimals[p];
     }
-    for (int k = 1; k < 90; k++) edges[count++] = nearestQuotient(k, 10);
+    for (int k = 1; k < 90; k++) edges[count++] = V::quotient(k, 10);
 
-    Comparison comparison;
+    Comparison<TypeParam> comparison;
     for (int e = 0; e < count; e++) {
-        ExtendedReal below = edges[e];
-        ExtendedReal above = edges[e];
+        Real below = edges[e];
+        Real above = edges[e];
         for (int step = 0; step <= 64; step++) {
             for (int decimals = 0; decimals <= 17; decimals++) {
                 comparison.check(below, decimals);
@@ -159,9 +175,9 @@ TEST(FormatRealEquivalence, EdgesOfTheIntegerSteps)
 // Short decimals (n / 10^j, whose doubles lie near a decimal half) and exact
 // binary halves (n / 2^j, among them the exact decimal ties), with their
 // neighbouring doubles.
-TEST(FormatRealEquivalence, DecimalTiesAndShortDecimals)
+TYPED_TEST(FormatRealEquivalence, DecimalTiesAndShortDecimals)
 {
-    Comparison comparison;
+    Comparison<TypeParam> comparison;
     for (int j = 1; j <= 6; j++) {
         double tenPower = std::pow(10.0, j);
         for (int n = 0; n < 20000; n++) {
@@ -178,10 +194,10 @@ TEST(FormatRealEquivalence, DecimalTiesAndShortDecimals)
 // Doubles from random 64-bit patterns: every exponent from the denormals to
 // the largest, and the non-numbers. A signalling NaN is made quiet: widening
 // one is an invalid operation, which the program's arithmetic stops at.
-TEST(FormatRealEquivalence, DoublesOfEveryMagnitude)
+TYPED_TEST(FormatRealEquivalence, DoublesOfEveryMagnitude)
 {
     std::mt19937_64 random(2);
-    Comparison comparison;
+    Comparison<TypeParam> comparison;
     for (int i = 0; i < 600000; i++) {
         std::uint64_t bits = random();
         constexpr std::uint64_t exponentMask = 0x7FF0000000000000ull;
@@ -196,15 +212,16 @@ TEST(FormatRealEquivalence, DoublesOfEveryMagnitude)
 
 // Extended values of every exponent: normal ones, denormals and
 // pseudo-denormals (exponent 0), either sign.
-TEST(FormatRealEquivalence, ExtendedValuesOfEveryExponent)
+TYPED_TEST(FormatRealEquivalence, ExtendedValuesOfEveryExponent)
 {
     std::mt19937_64 random(3);
-    Comparison comparison;
+    Comparison<TypeParam> comparison;
     for (int i = 0; i < 60000; i++) {
         std::uint16_t exponent = static_cast<std::uint16_t>(random() % 0x7FFF);
         std::uint64_t significand = exponent == 0 ? random() : significandOf(random);
         std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
-        comparison.check(extendedFromFields(sign | exponent, significand), pickDecimals(random));
+        comparison.check(TypeParam::fromBits({static_cast<std::uint16_t>(sign | exponent), significand}),
+                         pickDecimals(random));
     }
     comparison.expectAllSame(60000);
 }

@@ -2,7 +2,8 @@
 // unnormals, pseudo-denormals, pseudo-infinities and pseudo-NaNs. Each has a
 // text, and none raises an exception that the program turns into a stop
 // (invalid operation, zero division, overflow): on the x87 unit its flags are
-// looked at, elsewhere such an exception would end the test.
+// looked at, in software such an exception would end the test. Each pattern
+// runs on each implementation of the real.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,12 @@
 
 #include "textio/real_format.h"
 #include "support/short_text_string.h"
+#include "support/extended_implementations.h"
 #include "support/extended_values.h"
 
 namespace {
 
-#ifdef STUDENT_RECORDS_X87_EXTENDED
+#if defined(__x86_64__) || defined(__i386__)
 constexpr std::uint16_t stoppingFlags = 0x0001 | 0x0004 | 0x0008;  // invalid, zero division, overflow
 #endif
 
@@ -32,23 +34,37 @@ struct Pattern {
 
 void PrintTo(const Pattern& p, std::ostream* os) { *os << p.what; }
 
-class UnusualPattern : public ::testing::TestWithParam<Pattern> {};
-
-TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlag)
+template <typename Real>
+void expectTextWithoutStoppingFlag(const Pattern& p)
 {
-    const Pattern& p = GetParam();
-    ExtendedReal x = extendedFromFields(p.signAndExponent, p.significand);
-#ifdef STUDENT_RECORDS_X87_EXTENDED
-    asm volatile("fnclex");
+    Real x = Real::fromBits({p.signAndExponent, p.significand});
+#if defined(__x86_64__) || defined(__i386__)
+    if constexpr (computedByX87<Real>) asm volatile("fnclex");
 #endif
     ShortText<255> text = formatReal(x, p.decimals, p.width);
     EXPECT_EQ(textOf(text), p.text);
-#ifdef STUDENT_RECORDS_X87_EXTENDED
-    std::uint16_t status;
-    asm volatile("fnstsw %0" : "=m"(status));
-    EXPECT_EQ(status & stoppingFlags, 0) << "x87 status " << std::hex << status;
+#if defined(__x86_64__) || defined(__i386__)
+    if constexpr (computedByX87<Real>) {
+        std::uint16_t status;
+        asm volatile("fnstsw %0" : "=m"(status));
+        EXPECT_EQ(status & stoppingFlags, 0) << "x87 status " << std::hex << status;
+    }
 #endif
 }
+
+class UnusualPattern : public ::testing::TestWithParam<Pattern> {};
+
+TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlagInSoftware)
+{
+    expectTextWithoutStoppingFlag<SoftwareExtendedReal>(GetParam());
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlagOnTheX87Unit)
+{
+    expectTextWithoutStoppingFlag<X87ExtendedReal>(GetParam());
+}
+#endif
 
 const Pattern patterns[] = {
     {"unnormal near 1", 0x3FFF, 0x4000000000000000ull, 2, 3, "Nan"},

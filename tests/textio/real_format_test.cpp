@@ -15,22 +15,42 @@
 #include "textio/digit_buffer.h"
 #include "textio/format_constants.h"
 #include "support/short_text_string.h"
+#include "support/extended_implementations.h"
 #include "support/extended_values.h"
-#ifdef STUDENT_RECORDS_X87_EXTENDED
+#if defined(__x86_64__) || defined(__i386__)
 #include "platform/x86_64/control_words.h"
 #include "support/x87_state.h"
 #endif
 
 namespace {
 
-std::string format(const ExtendedReal& x, int decimals, int width)
+// Every test of the formatter runs on each implementation of the real.
+template <typename Real>
+class FormatConstants : public testing::Test {};
+TYPED_TEST_SUITE(FormatConstants, ExtendedImplementations, ExtendedImplementationName);
+
+template <typename Real>
+class FormatReal : public testing::Test {};
+TYPED_TEST_SUITE(FormatReal, ExtendedImplementations, ExtendedImplementationName);
+
+template <typename Real>
+class FormatRealCrossCheck : public testing::Test {};
+TYPED_TEST_SUITE(FormatRealCrossCheck, ExtendedImplementations, ExtendedImplementationName);
+
+template <typename Real>
+std::string format(const Real& x, int decimals, int width)
 {
     return textOf(formatReal(x, decimals, width));
 }
 
-std::string format(double x, int decimals, int width) { return format(extendedDouble(x), decimals, width); }
+template <typename Real>
+std::string formatDouble(double x, int decimals, int width)
+{
+    return format(Real::fromDouble(x), decimals, width);
+}
 
-void expectBits(const ExtendedReal& v, std::uint16_t signAndExponent, std::uint64_t significand)
+template <typename Real>
+void expectBits(const Real& v, std::uint16_t signAndExponent, std::uint64_t significand)
 {
     EXPECT_EQ(v.bits(), (ExtendedBits{signAndExponent, significand}));
 }
@@ -38,20 +58,21 @@ void expectBits(const ExtendedReal& v, std::uint16_t signAndExponent, std::uint6
 // ---------------------------------------------------------------------------
 // The constants.
 
-TEST(FormatConstants, ToleranceIsTheFixedPattern)
+TYPED_TEST(FormatConstants, ToleranceIsTheFixedPattern)
 {
-    ExtendedReal t = formatTolerance();
+    using V = ExtendedValues<TypeParam>;
+    TypeParam t = formatTolerance<TypeParam>();
     expectBits(t, 0x3FCD, 0x901D7CF73AB0ACCAull);
     EXPECT_EQ(t.toDouble(), std::ldexp(static_cast<double>(0x901D7CF73AB0ACCAull), -113));
-    EXPECT_LT(t, nearestQuotient(1, 1000000000000000));
-    EXPECT_GT(t, nearestQuotient(99999999999999999, 100000000000000000) / extendedInteger(1000000000000000));
+    EXPECT_LT(t, V::quotient(1, 1000000000000000));
+    EXPECT_GT(t, V::quotient(99999999999999999, 100000000000000000) / V::integer(1000000000000000));
 }
 
 // The expected patterns were worked out with exact rational arithmetic,
 // rounding to a 64-bit significand, to nearest with ties to even.
-TEST(FormatConstants, LimitsAreRoundedInExtendedPrecision)
+TYPED_TEST(FormatConstants, LimitsAreRoundedInExtendedPrecision)
 {
-    FormatLimits limits = formatLimits();
+    FormatLimits<TypeParam> limits = formatLimits<TypeParam>();
     expectBits(limits.belowOne, 0x3FFE, 0xFFFFFFFFFFFFB7F1ull);
     expectBits(limits.belowTenth, 0x3FFB, 0xCCCCCCCCCCCA8C57ull);
     expectBits(limits.belowFive, 0x4001, 0x9FFFFFFFFFFFF6FEull);
@@ -59,29 +80,32 @@ TEST(FormatConstants, LimitsAreRoundedInExtendedPrecision)
 
 // The compiler works the constants out; the run-time arithmetic, doing the
 // same operations on operands it cannot see through, must get the same bits.
-ExtendedReal atRunTime(const ExtendedReal& value)
+template <typename Real>
+Real atRunTime(const Real& value)
 {
     volatile std::uint16_t signAndExponent = value.bits().signAndExponent;
     volatile std::uint64_t significand = value.bits().significand;
-    return ExtendedReal::fromBits({signAndExponent, significand});
+    return Real::fromBits({signAndExponent, significand});
 }
 
-TEST(FormatConstants, CompilerAndRunTimeRoundAlike)
+TYPED_TEST(FormatConstants, CompilerAndRunTimeRoundAlike)
 {
-    ExtendedReal t = atRunTime(formatTolerance());
-    ExtendedReal one = atRunTime(extendedInteger(1)), tenth = atRunTime(extendedFromFields(0x3FFB, 0xCCCCCCCCCCCCCCCDull));
-    ExtendedReal five = atRunTime(extendedInteger(5)), ten = atRunTime(extendedInteger(10));
-    ExtendedReal half = atRunTime(extendedDouble(0.5));
+    using Real = TypeParam;
+    using V = ExtendedValues<Real>;
+    Real t = atRunTime(formatTolerance<Real>());
+    Real one = atRunTime(V::integer(1)), tenth = atRunTime(V::fields(0x3FFB, 0xCCCCCCCCCCCCCCCDull));
+    Real five = atRunTime(V::integer(5)), ten = atRunTime(V::integer(10));
+    Real half = atRunTime(V::fromDouble(0.5));
     EXPECT_EQ(atRunTime(one / ten).bits(), tenth.bits());
-    constexpr FormatLimits limits = formatLimits();
+    constexpr FormatLimits<Real> limits = formatLimits<Real>();
     EXPECT_EQ((one - t).bits(), limits.belowOne.bits());
     EXPECT_EQ((tenth - t).bits(), limits.belowTenth.bits());
     EXPECT_EQ((five - t).bits(), limits.belowFive.bits());
 
-    constexpr HalfUnits units = halfUnits();
-    ExtendedReal power = one;
+    constexpr HalfUnits<Real> units = halfUnits<Real>();
+    Real power = one;
     for (int p = 0; p <= realDecimalsLimit; p++) {
-        ExtendedReal unit = half / power;
+        Real unit = half / power;
         EXPECT_EQ(unit.bits(), units.ofDecimals[p].bits()) << p << " decimals";
         power = atRunTime(ten * power);
     }
@@ -170,22 +194,21 @@ const RealCase workedExamples[] = {
     {1e-300, "0.00"},
 };
 
-TEST(FormatReal, WorkedExamplesWithTwoDecimals)
+TYPED_TEST(FormatReal, WorkedExamplesWithTwoDecimals)
 {
-    for (const RealCase& c : workedExamples) EXPECT_EQ(format(c.value, 2, 3), c.text) << c.value;
+    for (const RealCase& c : workedExamples) EXPECT_EQ(formatDouble<TypeParam>(c.value, 2, 3), c.text) << c.value;
 }
 
-#ifdef STUDENT_RECORDS_X87_EXTENDED
-
+#if defined(__x86_64__) || defined(__i386__)
 // The program runs with invalid operation, zero division and overflow
-// unmasked; no double may raise them while being formatted.
-TEST(FormatReal, WorkedExamplesUnderTheProgramControlWord)
+// unmasked; on the x87 unit no double may raise them while being formatted.
+TEST(FormatRealOnX87, WorkedExamplesUnderTheProgramControlWord)
 {
     const std::uint16_t saved = readControlWord();
     for (const RealCase& c : workedExamples) {
         loadControlWord(defaultX87ControlWord);
         std::uint16_t loaded = readControlWord();  // reserved bit 6 reads as set
-        ShortText<255> text = formatReal(extendedDouble(c.value), 2, 3);
+        ShortText<255> text = formatReal(X87ExtendedReal::fromDouble(c.value), 2, 3);
         std::uint16_t after = readControlWord();
         loadControlWord(saved);
         EXPECT_EQ(after, loaded);
@@ -194,70 +217,73 @@ TEST(FormatReal, WorkedExamplesUnderTheProgramControlWord)
 }
 #endif
 
+template <typename Real>
 struct WidthCase {
-    ExtendedReal value;
+    Real value;
     int decimals;
     int width;
     const char* text;
 };
 
-TEST(FormatReal, OtherDecimalsAndWidths)
+TYPED_TEST(FormatReal, OtherDecimalsAndWidths)
 {
-    const WidthCase cases[] = {
-        {extendedDouble(3.5), 2, 6, "  3.50"},
-        {extendedDouble(3.5), 2, 3, "3.50"},
-        {extendedDouble(3.5), 2, 0, "3.50"},
-        {extendedDouble(3.5), 2, -5, "3.50"},
-        {extendedDouble(-3.5), 1, 7, "   -3.5"},
-        {nearestProduct(1000000000000000000, 1000000000000000000), 2, 25, "   1.000000000000000E+036"},
-        {extendedDouble(2.5), 0, 0, "3"},  // half a unit rounds up
-        {extendedDouble(0.5), 0, 0, "1"},
-        {nearestQuotient(49, 100), 0, 0, "0"},
-        {nearestQuotient(-49, 100), 0, 0, "-0"},
-        {extendedDouble(2.5), -1, 0, "3"},  // a negative count of decimals is taken as 0
-        {nearestQuotient(1, 20), 1, 0, "0.1"},  // 0.05000000000000000000271 in extended precision
-        {nearestQuotient(1, 10), 16, 0, "0.1000000000000000"},
-        {extendedDouble(0.9999999999999999), 16, 0, "1.0000000000000000"},  // within the tolerance of 1: 15 digits after a leading 0
-        {nearestQuotient(1, 10), 40, 0, "0.1000000000000000"},  // more than 16 decimals are taken as 16
-        {nearestQuotient(1, 3), 16, 0, "0.3333333333333333"},
-        {extendedDouble(123.456), 16, 0, "123.4560000000000000"},  // 16 significant digits, then zeros
-        {nearestQuotient(1, 100000), 16, 0, "0.0000100000000000"},  // leading zeros use up decimals
-        {extendedDouble(0.00123456789), 5, 0, "0.00123"},
-        {extendedFromFields(0x3FF8, 0xA3D70A3D70A3D694ull), 2, 0, "0.01"},  // 9.9999999999999999e-3
-        {extendedDouble(1e23), 2, 0, "100000000000000000000000.00"},  // 99999999999999991611392
-        {nearestProduct(1234567890123456789, 10), 0, 0, "12345678901234570000"},
-        {nearestProduct(100000000000000000, 1000000000000000000), 0, 0, "100000000000000000000000000000000000"},
-        {largestExtended, 2, 3, " 1.189731495357232E+4932"},
-        {smallestDenormalExtended, 2, 3, "0.00"},
-        {-smallestDenormalExtended, 3, 3, "-0.000"},
+    using V = ExtendedValues<TypeParam>;
+    const WidthCase<TypeParam> cases[] = {
+        {V::fromDouble(3.5), 2, 6, "  3.50"},
+        {V::fromDouble(3.5), 2, 3, "3.50"},
+        {V::fromDouble(3.5), 2, 0, "3.50"},
+        {V::fromDouble(3.5), 2, -5, "3.50"},
+        {V::fromDouble(-3.5), 1, 7, "   -3.5"},
+        {V::product(1000000000000000000, 1000000000000000000), 2, 25, "   1.000000000000000E+036"},
+        {V::fromDouble(2.5), 0, 0, "3"},  // half a unit rounds up
+        {V::fromDouble(0.5), 0, 0, "1"},
+        {V::quotient(49, 100), 0, 0, "0"},
+        {V::quotient(-49, 100), 0, 0, "-0"},
+        {V::fromDouble(2.5), -1, 0, "3"},  // a negative count of decimals is taken as 0
+        {V::quotient(1, 20), 1, 0, "0.1"},  // 0.05000000000000000000271 in extended precision
+        {V::quotient(1, 10), 16, 0, "0.1000000000000000"},
+        {V::fromDouble(0.9999999999999999), 16, 0, "1.0000000000000000"},  // within the tolerance of 1: 15 digits after a leading 0
+        {V::quotient(1, 10), 40, 0, "0.1000000000000000"},  // more than 16 decimals are taken as 16
+        {V::quotient(1, 3), 16, 0, "0.3333333333333333"},
+        {V::fromDouble(123.456), 16, 0, "123.4560000000000000"},  // 16 significant digits, then zeros
+        {V::quotient(1, 100000), 16, 0, "0.0000100000000000"},  // leading zeros use up decimals
+        {V::fromDouble(0.00123456789), 5, 0, "0.00123"},
+        {V::fields(0x3FF8, 0xA3D70A3D70A3D694ull), 2, 0, "0.01"},  // 9.9999999999999999e-3
+        {V::fromDouble(1e23), 2, 0, "100000000000000000000000.00"},  // 99999999999999991611392
+        {V::product(1234567890123456789, 10), 0, 0, "12345678901234570000"},
+        {V::product(100000000000000000, 1000000000000000000), 0, 0, "100000000000000000000000000000000000"},
+        {V::largest, 2, 3, " 1.189731495357232E+4932"},
+        {V::smallestDenormal, 2, 3, "0.00"},
+        {-V::smallestDenormal, 3, 3, "-0.000"},
     };
-    for (const WidthCase& c : cases)
+    for (const WidthCase<TypeParam>& c : cases)
         EXPECT_EQ(format(c.value, c.decimals, c.width), c.text)
             << bitsText(c.value) << " decimals " << c.decimals << " width " << c.width;
 }
 
-TEST(FormatReal, ValuesThatAreNotNumbers)
+TYPED_TEST(FormatReal, ValuesThatAreNotNumbers)
 {
-    const ExtendedReal infinity = infiniteExtended;
-    const ExtendedReal quietNan = quietNanExtended;
+    using V = ExtendedValues<TypeParam>;
+    const TypeParam infinity = V::infinite;
+    const TypeParam quietNan = V::quietNan;
     EXPECT_EQ(format(infinity, 2, 3), "+Inf");
     EXPECT_EQ(format(-infinity, 2, 3), "-Inf");
     EXPECT_EQ(format(quietNan, 2, 3), "Nan");
     EXPECT_EQ(format(-quietNan, 2, 3), "Nan");
-    EXPECT_EQ(format(extendedFromFields(0x7FFF, 0xC000000000000001ull), 2, 0), "Nan");
+    EXPECT_EQ(format(V::fields(0x7FFF, 0xC000000000000001ull), 2, 0), "Nan");
     EXPECT_EQ(format(infinity, 2, 7), "   +Inf");
     EXPECT_EQ(format(quietNan, 0, 5), "  Nan");
 }
 
-TEST(FormatReal, WidthAboveTheTextCapacityIsCapped)
+TYPED_TEST(FormatReal, WidthAboveTheTextCapacityIsCapped)
 {
-    std::string text = format(3.5, 2, 1000);
+    std::string text = formatDouble<TypeParam>(3.5, 2, 1000);
     ASSERT_EQ(text.size(), 255u);
     EXPECT_EQ(text.find_first_not_of(' '), 251u);
     EXPECT_EQ(text.substr(251), "3.50");
 
-    EXPECT_EQ(format(3.5, 2, 255), text);
-    EXPECT_EQ(format(3.5, 2, 254).size(), 254u);
+    EXPECT_EQ(formatDouble<TypeParam>(3.5, 2, 255), text);
+    EXPECT_EQ(formatDouble<TypeParam>(3.5, 2, 254).size(), 254u);
 }
 
 // ---------------------------------------------------------------------------
@@ -308,6 +334,7 @@ struct CrossCheckTally {
     int failures = 0;
 };
 
+template <typename Real>
 void crossCheck(double x, int decimals, CrossCheckTally& tally)
 {
     if (nearDecimalHalf(x, decimals)) {
@@ -316,13 +343,13 @@ void crossCheck(double x, int decimals, CrossCheckTally& tally)
     }
     tally.compared++;
     std::string expected = libraryFixed(x, decimals);
-    std::string actual = format(x, decimals, 0);
+    std::string actual = formatDouble<Real>(x, decimals, 0);
     if (actual != expected && ++tally.failures <= 20)
         ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " (" << libraryFixed(x, 30)
                       << ") decimals " << decimals << ": " << actual << " instead of " << expected;
 }
 
-TEST(FormatRealCrossCheck, TwoDecimalsMatchTheLibraryBelow1e13)
+TYPED_TEST(FormatRealCrossCheck, TwoDecimalsMatchTheLibraryBelow1e13)
 {
     std::mt19937_64 random(20240611);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -342,13 +369,13 @@ TEST(FormatRealCrossCheck, TwoDecimalsMatchTheLibraryBelow1e13)
         default: x = std::ldexp(unit(random), static_cast<int>(random() % 40) - 20); break;
         }
         if (random() & 1) x = -x;
-        crossCheck(x, 2, tally);
+        crossCheck<TypeParam>(x, 2, tally);
     }
     EXPECT_EQ(tally.failures, 0);
     EXPECT_GT(tally.compared, 190000);
 }
 
-TEST(FormatRealCrossCheck, ZeroToSixDecimalsMatchTheLibrary)
+TYPED_TEST(FormatRealCrossCheck, ZeroToSixDecimalsMatchTheLibrary)
 {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -365,7 +392,7 @@ TEST(FormatRealCrossCheck, ZeroToSixDecimalsMatchTheLibrary)
                 x = std::floor(unit(random) * std::pow(10.0, top - 1) * scale) / scale;
             }
             if (random() & 1) x = -x;
-            crossCheck(x, decimals, tally);
+            crossCheck<TypeParam>(x, decimals, tally);
         }
         EXPECT_EQ(tally.failures, 0) << "decimals " << decimals;
         EXPECT_GT(tally.compared, 25000) << "decimals " << decimals;
@@ -389,7 +416,7 @@ SignificantDigits fromOurText(const std::string& text)
     return {body.substr(0, 16), static_cast<int>(body.size()) - 1};
 }
 
-TEST(FormatRealCrossCheck, LargeValuesKeepSixteenCorrectDigits)
+TYPED_TEST(FormatRealCrossCheck, LargeValuesKeepSixteenCorrectDigits)
 {
     std::mt19937_64 random(99);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -408,7 +435,7 @@ TEST(FormatRealCrossCheck, LargeValuesKeepSixteenCorrectDigits)
         std::snprintf(rounded, sizeof rounded, "%.15e", x);
         SignificantDigits expected{std::string(1, rounded[0]) + std::string(rounded + 2, 15),
                                    std::atoi(std::strchr(rounded, 'e') + 1)};
-        std::string text = format(random() & 1 ? -x : x, 0, 0);
+        std::string text = formatDouble<TypeParam>(random() & 1 ? -x : x, 0, 0);
         SignificantDigits actual = fromOurText(text);
         compared++;
         if ((actual.digits != expected.digits || actual.exponent != expected.exponent) && ++failures <= 20)

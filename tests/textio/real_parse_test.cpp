@@ -12,19 +12,25 @@
 #include <random>
 #include <string>
 
+#include "support/extended_implementations.h"
 #include "support/extended_values.h"
 #if defined(__x86_64__) || defined(__i386__)
 #include "support/long_double_bits.h"
 #endif
 
+// Every conversion runs on each implementation of the real: the tables'
+// expected bits, the same for all of them, are given as the program's
+// ExtendedReal.
+
 namespace {
 
-RealParse parseText(const std::string& text)
+template <typename Real>
+RealParseOf<Real> parseText(const std::string& text)
 {
-    return parseReal({reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())});
+    return parseReal<Real>({reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())});
 }
 
-#ifdef STUDENT_RECORDS_X87_EXTENDED
+#if defined(__x86_64__) || defined(__i386__)
 // On the x87 unit, under the default masked control word, an overflow only
 // raises the flag; the program itself runs with overflow unmasked and stops.
 constexpr std::uint16_t x87Overflow = 0x0008;
@@ -40,19 +46,24 @@ std::uint16_t x87Status()
 #endif
 
 // No overflow while the token converts: on the x87 unit its flag stays
-// clear; elsewhere an overflow would have stopped the test.
-template <typename Parse>
-RealParse parseWithoutOverflow(Parse parse)
+// clear; in software an overflow would have stopped the test.
+template <typename Real>
+RealParseOf<Real> parseWithoutOverflow(const std::string& text)
 {
-#ifdef STUDENT_RECORDS_X87_EXTENDED
-    clearX87Flags();
-    RealParse parsed = parse();
-    EXPECT_EQ(x87Status() & x87Overflow, 0);
-    return parsed;
-#else
-    return parse();
+#if defined(__x86_64__) || defined(__i386__)
+    if constexpr (computedByX87<Real>) {
+        clearX87Flags();
+        RealParseOf<Real> parsed = parseText<Real>(text);
+        EXPECT_EQ(x87Status() & x87Overflow, 0) << text;
+        return parsed;
+    }
 #endif
+    return parseText<Real>(text);
 }
+
+template <typename Real>
+class RealParseOn : public testing::Test {};
+TYPED_TEST_SUITE(RealParseOn, ExtendedImplementations, ExtendedImplementationName);
 
 struct RealCase {
     const char* token;
@@ -61,14 +72,21 @@ struct RealCase {
 
 void PrintTo(const RealCase& row, std::ostream* out) { *out << row.token; }
 
+template <typename Real>
+void expectExactBits(const RealCase& row)
+{
+    RealParseOf<Real> parsed = parseWithoutOverflow<Real>(row.token);
+    EXPECT_EQ(parsed.errorPosition, 0);
+    EXPECT_EQ(parsed.value.bits(), row.value.bits()) << row.token;
+}
+
 class ValidRealTokens : public testing::TestWithParam<RealCase> {};
 
-TEST_P(ValidRealTokens, ConvertToTheExactBits)
-{
-    RealParse parsed = parseWithoutOverflow([this] { return parseText(GetParam().token); });
-    EXPECT_EQ(parsed.errorPosition, 0);
-    EXPECT_EQ(parsed.value.bits(), GetParam().value.bits()) << GetParam().token;
-}
+TEST_P(ValidRealTokens, ConvertToTheExactBitsInSoftware) { expectExactBits<SoftwareExtendedReal>(GetParam()); }
+
+#if defined(__x86_64__) || defined(__i386__)
+TEST_P(ValidRealTokens, ConvertToTheExactBitsOnTheX87Unit) { expectExactBits<X87ExtendedReal>(GetParam()); }
+#endif
 
 // The expected values are exact constants or one correctly rounded operation
 // on exact ones; a few exponent rows add the one more rounding that the
@@ -99,14 +117,27 @@ struct MalformedRealCase {
 
 void PrintTo(const MalformedRealCase& row, std::ostream* out) { *out << row.token; }
 
+template <typename Real>
+void expectFailure(const MalformedRealCase& row)
+{
+    RealParseOf<Real> parsed = parseText<Real>(row.token);
+    EXPECT_EQ(parsed.errorPosition, row.errorPosition) << row.token;
+    EXPECT_EQ(parsed.value.bits(), (ExtendedBits{0, 0})) << row.token;
+}
+
 class MalformedRealTokens : public testing::TestWithParam<MalformedRealCase> {};
 
-TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZero)
+TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZeroInSoftware)
 {
-    RealParse parsed = parseText(GetParam().token);
-    EXPECT_EQ(parsed.errorPosition, GetParam().errorPosition) << GetParam().token;
-    EXPECT_EQ(parsed.value.bits(), ExtendedReal().bits()) << GetParam().token;
+    expectFailure<SoftwareExtendedReal>(GetParam());
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZeroOnTheX87Unit)
+{
+    expectFailure<X87ExtendedReal>(GetParam());
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MalformedRealTokens,
@@ -118,15 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedRealCase{"-.", 3}, MalformedRealCase{"-e5", 2}, MalformedRealCase{"1e5.", 4},
                     MalformedRealCase{"-3.5e2x", 7}, MalformedRealCase{std::string("3.5\xA0"), 4}));
 
-TEST(RealParse, PowerNearTheTopOfTheRangeIsFinite)
+TYPED_TEST(RealParseOn, PowerNearTheTopOfTheRangeIsFinite)
 {
-    RealParse parsed = parseWithoutOverflow([] { return parseText("1e4932"); });
+    using V = ExtendedValues<TypeParam>;
+    RealParseOf<TypeParam> parsed = parseWithoutOverflow<TypeParam>("1e4932");
     EXPECT_EQ(parsed.errorPosition, 0);
-    EXPECT_LT(parsed.value, infiniteExtended);
-    EXPECT_NEAR((parsed.value / extendedFromFields(0x7FFE, 0xD72CB2A95C7EF6CDull)).toDouble(), 1.0, 1e-15);  // 1e4932
+    EXPECT_LT(parsed.value, V::infinite);
+    EXPECT_NEAR((parsed.value / V::fields(0x7FFE, 0xD72CB2A95C7EF6CDull)).toDouble(), 1.0, 1e-15);  // 1e4932
 }
 
-#ifdef STUDENT_RECORDS_X87_EXTENDED
+#if defined(__x86_64__) || defined(__i386__)
 // Under the default masked control word an overflow only raises the flag;
 // the program itself runs with overflow unmasked and stops at that point.
 struct OverflowCase {
@@ -139,10 +171,10 @@ void PrintTo(const OverflowCase& row, std::ostream* out) { *out << row.token; }
 
 class OverflowingRealTokens : public testing::TestWithParam<OverflowCase> {};
 
-TEST_P(OverflowingRealTokens, RaiseTheOverflowFlag)
+TEST_P(OverflowingRealTokens, RaiseTheOverflowFlagOnTheX87Unit)
 {
     clearX87Flags();
-    RealParse parsed = parseText(GetParam().token);
+    RealParseOf<X87ExtendedReal> parsed = parseText<X87ExtendedReal>(GetParam().token);
     std::uint16_t status = x87Status();
     EXPECT_NE(status & x87Overflow, 0) << GetParam().token;
     EXPECT_EQ(parsed.errorPosition, GetParam().errorPosition) << GetParam().token;
@@ -170,13 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OverflowCase{"1e-10000", 0, "zero"}));
 #endif
 
-TEST(RealParse, NegativeExponentUnderflowsQuietly)
+TYPED_TEST(RealParseOn, NegativeExponentUnderflowsQuietly)
 {
-    RealParse parsed = parseWithoutOverflow([] { return parseText("1e-4945"); });
+    using V = ExtendedValues<TypeParam>;
+    RealParseOf<TypeParam> parsed = parseWithoutOverflow<TypeParam>("1e-4945");
     EXPECT_EQ(parsed.errorPosition, 0);
-    EXPECT_GT(parsed.value, ExtendedReal());
-    EXPECT_LT(parsed.value, smallestNormalExtended);  // a denormal value
-    EXPECT_NEAR((parsed.value / extendedFromFields(0x0000, 0x0000000000042F9Dull)).toDouble(), 1.0, 1e-5);  // 1e-4945
+    EXPECT_GT(parsed.value, TypeParam());
+    EXPECT_LT(parsed.value, V::smallestNormal);  // a denormal value
+    EXPECT_NEAR((parsed.value / V::fields(0x0000, 0x0000000000042F9Dull)).toDouble(), 1.0, 1e-5);  // 1e-4945
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -206,14 +239,14 @@ std::string randomDecimalToken(std::mt19937_64& random)
     return token;
 }
 
-TEST(RealParse, AgreesWithStrtoldOnShortDecimalTokens)
+TYPED_TEST(RealParseOn, AgreesWithStrtoldOnShortDecimalTokens)
 {
     std::mt19937_64 random(20240607);
     int mismatches = 0;
     for (int n = 0; n < 100000; n++) {
         std::string token = randomDecimalToken(random);
-        RealParse parsed = parseText(token);
-        ExtendedReal expected = extendedOf(std::strtold(token.c_str(), nullptr));
+        RealParseOf<TypeParam> parsed = parseText<TypeParam>(token);
+        TypeParam expected = extendedOf<TypeParam>(std::strtold(token.c_str(), nullptr));
         ASSERT_EQ(parsed.errorPosition, 0) << token;
         if (parsed.value.bits() != expected.bits()) {
             if (++mismatches <= 5) ADD_FAILURE() << "token " << token;

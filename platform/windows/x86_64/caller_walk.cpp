@@ -44,12 +44,11 @@ bool stepToCaller(CallFrame& frame)
     return true;
 }
 
-CallFrame callerOfCaller()
+CallFrame callingLevel()
 {
     CONTEXT context = {};
     RtlCaptureContext(&context);
     CallFrame frame = {context.Rip, context.Rsp, context.Rbp};
-    for (int level = 0; level < 2; level++)
-        if (!stepToCaller(frame)) return {0, 0, 0};
+    if (!stepToCaller(frame)) return {0, 0, 0};
     return frame;
 }

@@ -1,13 +1,6 @@
 #include "platform/windows/machine_context.h"
 
-namespace {
-
-// x87 status word: the six exception flags, stack fault, error summary, busy.
-constexpr WORD x87ExceptionBits = 0x80FF;
-// MXCSR: the six exception flags.
-constexpr DWORD mxcsrExceptionFlags = 0x3F;
-
-}  // namespace
+#include "platform/x86_64/exception_flags.h"
 
 CallFrame faultingLevel(const CONTEXT& context) { return {context.Rip, context.Rsp, context.Rbp}; }
 
@@ -19,7 +12,7 @@ void setResumePoint(CONTEXT& context, std::uintptr_t instructionAddress, std::ui
 
 void clearFloatingPointExceptions(CONTEXT& context)
 {
-    context.FltSave.StatusWord = static_cast<WORD>(context.FltSave.StatusWord & ~x87ExceptionBits);
-    context.FltSave.MxCsr &= ~mxcsrExceptionFlags;
-    context.MxCsr &= ~mxcsrExceptionFlags;
+    context.FltSave.StatusWord = withoutX87Exceptions(context.FltSave.StatusWord);
+    context.FltSave.MxCsr = withoutSseExceptions(context.FltSave.MxCsr);
+    context.MxCsr = withoutSseExceptions(context.MxCsr);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unistd.h>
 
+#include "../processor_faults.h"
 #include "platform/processor_exception_delivery.h"
 #include "support/child_process.h"
 
@@ -27,16 +28,15 @@ int redirectingFilter(ProcessorException& exception)
 int searchingFilter(ProcessorException&) { return exceptionContinueSearch; }
 
 // Reached by a jump with the level's stack and frame pointers: its frame
-// record lies right below that stack pointer and links to that frame.
+// record lies where its prologue leaves it below that stack pointer and links
+// to that frame.
 [[noreturn]] void landing()
 {
     auto frame = reinterpret_cast<std::uintptr_t*>(__builtin_frame_address(0));
     bool sawTheLevel = seen.code == floatOverflow && seen.instructionAddress == raisedFor.instructionAddress &&
                        seen.stackPointer == raisedFor.stackPointer && seen.frameLink == raisedFor.framePointer;
-    bool linked = frame[0] == raisedFor.framePointer;
-#if defined(__x86_64__)
-    linked = linked && reinterpret_cast<std::uintptr_t>(frame) + sizeof(void*) == raisedFor.stackPointer;
-#endif
+    bool linked = frame[0] == raisedFor.framePointer &&
+                  frameRecordOfEntry(reinterpret_cast<std::uintptr_t>(frame), raisedFor.stackPointer);
     _exit(sawTheLevel ? (linked ? 0 : 3) : 2);
 }
 
@@ -46,7 +46,7 @@ int searchingFilter(ProcessorException&) { return exceptionContinueSearch; }
 CallFrame levelBelowHere()
 {
     auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    std::uintptr_t stack = ((here - 4096) & ~std::uintptr_t{15}) - sizeof(void*);
+    std::uintptr_t stack = entryStackPointerBelow(here - 4096);
     return {0x401234, stack, here};
 }
 

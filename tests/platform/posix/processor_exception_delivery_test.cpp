@@ -7,9 +7,7 @@
 #include <ostream>
 #include <unistd.h>
 
-#if defined(__x86_64__)
-#include "platform/x86_64/control_words.h"
-#endif
+#include "../processor_faults.h"
 #include "support/child_process.h"
 
 namespace {
@@ -75,92 +73,6 @@ TEST_F(ProcessorExceptionDeliveryTest, RemovalRestoresTheDefaults)
     stopDeliveringProcessorExceptions();
     for (int signalNumber : {SIGFPE, SIGSEGV, SIGILL, SIGBUS}) EXPECT_TRUE(hasDefaultDisposition(signalNumber));
 }
-
-// The faults each processor raises for the tests below, with the length of
-// the faulting instruction (the filter steps over it).
-struct IllegalInstructionRun {
-    std::uintptr_t instruction;  // the address of the faulting instruction
-    std::uintptr_t frame;        // the frame pointer there
-};
-
-#if defined(__x86_64__)
-
-constexpr std::uintptr_t illegalInstructionLength = 2;  // ud2
-
-IllegalInstructionRun runIllegalInstruction()
-{
-    IllegalInstructionRun run = {0, 0};
-    asm volatile("leaq 1f(%%rip), %0\n\t"
-                 "movq %%rbp, %1\n"
-                 "1:\tud2"
-                 : "=&r"(run.instruction), "=&r"(run.frame)
-                 :
-                 : "memory");
-    return run;
-}
-
-// An unmasked x87 zero division is reported at the next waiting instruction
-// (fwait, one byte), as floatDivideByZero. Gives the exception bits of the x87
-// status word after the resume.
-constexpr std::uintptr_t floatingPointFaultLength = 1;
-constexpr ExceptionCode floatingPointFaultCode = floatDivideByZero;
-
-unsigned floatingPointFaultThenFlags()
-{
-    std::uint16_t unmasked = defaultX87ControlWord;
-    std::uint16_t status = 0xFFFF;
-    asm volatile("fninit\n\t"
-                 "fldcw %1\n\t"
-                 "fld1\n\t"
-                 "fldz\n\t"
-                 "fdivrp\n\t"
-                 "fwait\n\t"
-                 "fnstsw %0\n\t"
-                 "fninit"
-                 : "=m"(status)
-                 : "m"(unmasked)
-                 : "memory", "st", "st(1)");
-    return status & 0x80FFu;
-}
-
-#elif defined(__aarch64__)
-
-constexpr std::uintptr_t illegalInstructionLength = 4;  // udf #0
-
-IllegalInstructionRun runIllegalInstruction()
-{
-    IllegalInstructionRun run = {0, 0};
-    asm volatile("adr %0, 1f\n\t"
-                 "mov %1, x29\n"
-                 "1:\tudf #0"
-                 : "=&r"(run.instruction), "=&r"(run.frame)
-                 :
-                 : "memory");
-    return run;
-}
-
-// aarch64 has no floating-point traps: a zero division only sets its FPSR
-// flag, and the illegal instruction right after it is the fault. Gives the
-// FPSR's exception flags after the resume.
-constexpr std::uintptr_t floatingPointFaultLength = 4;
-constexpr ExceptionCode floatingPointFaultCode = illegalInstruction;
-
-unsigned floatingPointFaultThenFlags()
-{
-    std::uint64_t status = 0xFFFF;
-    asm volatile("msr fpsr, xzr\n\t"
-                 "fmov d0, #1.0\n\t"
-                 "movi d1, #0\n\t"
-                 "fdiv d0, d0, d1\n\t"
-                 "udf #0\n\t"
-                 "mrs %0, fpsr"
-                 : "=r"(status)
-                 :
-                 : "memory", "d0", "d1");
-    return static_cast<unsigned>(status & 0x9F);
-}
-
-#endif
 
 // The filter sees the platform code, the address of the instruction, and the
 // frame link and stack of the faulting code.

@@ -1,9 +1,21 @@
 // The software extended arithmetic held against the x87 unit: every
 // operation on random and edge operands through both, comparing all 80 bits
 // (64 for a double, the integer of a cut) and the exception flags. Prints the
-// first mismatches of each operation and the count of cases.
+// first mismatches of each operation, the count of cases, and how often each
+// family of edge operands was drawn; fails on any mismatch and on a family
+// never drawn.
 //
 //   extended_check [cases per operation] [seed]
+//   extended_check --faults [cases] [seed]
+//
+// With --faults it breaks the rounding on purpose, in copies of the software
+// results made here, and fails unless each broken rounding is caught: that
+// shows that the operands reach the cases that decide a rounding. The faults:
+// ties of a multiplication rounded away from zero instead of to even, and the
+// tininess of a product judged before rounding instead of after.
+//
+// ctest runs both with a fixed seed and a count that takes well under a
+// minute (tests/CMakeLists.txt); longer runs take the count as the argument.
 
 #if defined(__x86_64__)
 
@@ -73,11 +85,20 @@ std::int32_t drawExponent(Random& random)
     }
 }
 
-// Values the program meets and edges of every class.
+// Values the program meets and edges of every class, counted by family.
+constexpr int specialFamilies = 14;
+const char* const familyNames[specialFamilies] = {
+    "zero",           "denormal",          "pseudo-denormal", "infinity",         "quiet NaN",
+    "signaling NaN",  "default NaN",       "pseudo-NaN/inf",  "unnormal",         "integer near 2^63/2^64",
+    "power of ten",   "integer",           "range end",       "smallest denormals"};
+std::uint64_t familyDraws[specialFamilies] = {};
+
 ExtendedBits drawSpecial(Random& random)
 {
     bool sign = random.coin();
-    switch (random.below(14)) {
+    std::uint32_t family = random.below(specialFamilies);
+    familyDraws[family]++;
+    switch (family) {
     case 0: return fieldsOf(sign, 0, 0);                                                  // zero
     case 1: return fieldsOf(sign, 0, drawSignificand(random) >> 1);                       // denormal
     case 2: return fieldsOf(sign, 0, normalSignificand(random));                          // pseudo-denormal
@@ -87,7 +108,7 @@ ExtendedBits drawSpecial(Random& random)
         std::uint64_t payload = drawSignificand(random) & ~(std::uint64_t{3} << 62);
         return fieldsOf(sign, 0x7FFF, extendedIntegerBit | (payload == 0 ? 1 : payload));
     }
-    case 6: return defaultExtendedNaN;
+    case 6: return ExtendedBits::defaultNaN();
     case 7: return fieldsOf(sign, 0x7FFF, drawSignificand(random) >> 1);                  // pseudo-NaN or -infinity
     case 8: return fieldsOf(sign, drawExponent(random), drawSignificand(random) >> 1);    // unnormal
     case 9: {                                                                             // integer near 2^63 or 2^64
@@ -274,6 +295,86 @@ void checkCutSmall(Tally& tally, ExtendedBits a)
     std::printf(" %" PRId64 " flags %02X\n", theirs.integer, theirs.flags);
 }
 
+// ---------------------------------------------------------------------------
+// The deliberate faults: each takes the software result of a multiplication
+// and breaks it as a wrong rounding would, where the operands make that
+// rounding decide. A run that never reaches those operands leaves the broken
+// results equal to the unit's, and the fault goes unseen.
+
+__extension__ typedef unsigned __int128 Product;
+
+struct ExactProduct {
+    bool normalOperands;
+    std::uint64_t kept;      // the 64 highest bits of the exact significand product
+    std::uint64_t dropped;   // the bits below them, left-aligned
+    std::int32_t exponent;   // the biased exponent of the unrounded product
+};
+
+ExactProduct exactProduct(ExtendedBits a, ExtendedBits b)
+{
+    ExactProduct p{};
+    p.normalOperands = a.isZeroOrNormal() && b.isZeroOrNormal() && !a.isZero() && !b.isZero();
+    if (!p.normalOperands) return p;
+    Product product = static_cast<Product>(a.significand) * b.significand;
+    bool topBit = (product >> 127) != 0;
+    if (!topBit) product <<= 1;
+    p.kept = static_cast<std::uint64_t>(product >> 64);
+    p.dropped = static_cast<std::uint64_t>(product);
+    p.exponent = a.biasedExponent() + b.biasedExponent() - bias + (topBit ? 1 : 0);
+    return p;
+}
+
+// Ties away from zero: an exact tie that went to the even significand below
+// goes up instead.
+ExtendedBits tiesAwayFromZero(ExtendedBits a, ExtendedBits b, ExtendedBits result)
+{
+    ExactProduct p = exactProduct(a, b);
+    bool tie = p.normalOperands && p.dropped == (std::uint64_t{1} << 63);
+    if (tie && result.isZeroOrNormal() && result.significand == p.kept && (p.kept & 1) == 0) result.significand++;
+    return result;
+}
+
+// Tininess before rounding: an inexact product below the smallest normal
+// that rounded up to it counts as an underflow.
+ExtendedFlags tininessBeforeRounding(ExtendedBits a, ExtendedBits b, ExtendedBits result, ExtendedFlags flags)
+{
+    ExactProduct p = exactProduct(a, b);
+    bool smallestNormal = result.magnitude() == ExtendedBits{1, extendedIntegerBit};
+    if (p.normalOperands && p.exponent < 1 && smallestNormal && (flags & precisionFlag) != 0) flags |= underflowFlag;
+    return flags;
+}
+
+struct FaultTally {
+    const char* name;
+    std::uint64_t caught = 0;
+};
+
+// Every multiplication of the run, through both faults.
+void checkFaults(FaultTally (&tallies)[2], ExtendedBits a, ExtendedBits b)
+{
+    ExtendedFlags flags = 0;
+    ExtendedBits ours = multiplyExtended(a, b, flags);
+    x87Reference::Result theirs = x87Reference::multiply(a, b);
+    if (tiesAwayFromZero(a, b, ours) != theirs.bits) tallies[0].caught++;
+    if (tininessBeforeRounding(a, b, ours, flags) != theirs.flags) tallies[1].caught++;
+}
+
+int runFaults(std::uint64_t count, Random& random)
+{
+    FaultTally tallies[2] = {{"multiply, ties away from zero"}, {"multiply, tininess before rounding"}};
+    for (std::uint64_t n = 0; n < count; n++) {
+        ExtendedBits a = drawOperand(random);
+        checkFaults(tallies, a, drawPartner(random, a));
+    }
+    bool allCaught = true;
+    for (const FaultTally& tally : tallies) {
+        std::printf("%-36s %10" PRIu64 " mismatches in %" PRIu64 " cases%s\n", tally.name, tally.caught, count,
+                    tally.caught == 0 ? ": NOT CAUGHT" : "");
+        allCaught = allCaught && tally.caught != 0;
+    }
+    return allCaught ? 0 : 1;
+}
+
 std::uint64_t drawDoubleBits(Random& random)
 {
     std::uint64_t sign = random.coin() ? std::uint64_t{1} << 63 : 0;
@@ -304,9 +405,12 @@ ExtendedBits drawCutOperand(Random& random)
 
 int main(int argc, char** argv)
 {
-    std::uint64_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
-    std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    bool faults = argc > 1 && std::strcmp(argv[1], "--faults") == 0;
+    int first = faults ? 2 : 1;
+    std::uint64_t count = argc > first ? std::strtoull(argv[first], nullptr, 10) : 1000000;
+    std::uint64_t seed = argc > first + 1 ? std::strtoull(argv[first + 1], nullptr, 10) : 1;
     Random random{seed};
+    if (faults) return runFaults(count, random);
     Tally tallies[] = {{"add"},      {"subtract"},    {"multiply"},     {"divide"},      {"compare <"},
                        {"compare =="}, {"to double"}, {"from double"},  {"from integer"}, {"trunc"},
                        {"frac"},     {"cut small"}};
@@ -334,7 +438,13 @@ int main(int argc, char** argv)
         mismatches += tally.mismatches;
     }
     std::printf("total         %12" PRIu64 " cases %10" PRIu64 " mismatches\n", cases, mismatches);
-    return mismatches == 0 ? 0 : 1;
+    bool everyFamily = true;
+    for (int family = 0; family < specialFamilies; family++) {
+        std::printf("edge family %-22s %10" PRIu64 " operands drawn\n", familyNames[family], familyDraws[family]);
+        everyFamily = everyFamily && familyDraws[family] != 0;
+    }
+    if (!everyFamily) std::printf("an edge family was never drawn: run more cases\n");
+    return mismatches == 0 && everyFamily ? 0 : 1;
 }
 
 #else

@@ -1,26 +1,37 @@
-// The class over the software arithmetic: the same bits in constant
-// evaluation as at run time, masked results at compile time, and the
-// operations that never raise.
-
-#include "extended/software/software_extended_real.h"
+// The real types over their arithmetic, each implementation in the same
+// test: the same bits in constant evaluation as at run time, comparisons,
+// the operations that never raise, the cuts and the doubles; for the software
+// arithmetic, the masked results in constant evaluation too.
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 
+#include "extended/software/software_extended_real.h"
 #include "support/extended_bits_text.h"
+#include "support/extended_implementations.h"
 
 namespace {
 
-using Real = SoftwareExtendedReal;
+template <typename Real>
+class ExtendedRealType : public testing::Test {
+protected:
+    static constexpr Real one = Real::fromInteger(1);
+    static constexpr Real ten = Real::fromInteger(10);
+    static constexpr Real zero = Real();
+    static constexpr Real quietNaN = Real::fromBits({0xFFFF, 0xC000000000000000});
+};
+TYPED_TEST_SUITE(ExtendedRealType, ExtendedImplementations, ExtendedImplementationName);
 
+// The software arithmetic worked out by the compiler with the run-time
+// roundings.
+using Real = SoftwareExtendedReal;
 constexpr Real one = Real::fromInteger(1);
 constexpr Real ten = Real::fromInteger(10);
 constexpr Real zero = Real();
 constexpr Real quietNaN = Real::fromBits({0xFFFF, 0xC000000000000000});
 
-// Worked out by the compiler with the run-time roundings.
 static_assert((one / ten).bits() == ExtendedBits{0x3FFB, 0xCCCCCCCCCCCCCCCD});
 static_assert((one / ten + one / ten + one / ten).bits() == ExtendedBits{0x3FFD, 0x999999999999999A});
 static_assert(Real::fromDouble(0.1).bits() == ExtendedBits{0x3FFB, 0xCCCCCCCCCCCCD000});
@@ -36,14 +47,16 @@ static_assert(!(quietNaN < one) && !(quietNaN == quietNaN) && quietNaN != quietN
 
 constexpr int powerCount = 40;
 
-struct Powers {
+template <typename Real>
+struct PowersOf {
     Real of[powerCount];
 };
 
-constexpr Powers powersOfTen(Real base)
+template <typename Real>
+constexpr PowersOf<Real> powersOfTen(Real base)
 {
-    Powers powers{};
-    Real power = one;
+    PowersOf<Real> powers{};
+    Real power = Real::fromInteger(1);
     for (int k = 0; k < powerCount; k++) {
         powers.of[k] = power;
         power = power * base;
@@ -53,11 +66,13 @@ constexpr Powers powersOfTen(Real base)
 
 // Each step rounds: from 10^28 on the powers are inexact, so a difference
 // in any rounding would show.
-TEST(SoftwareExtendedReal, ConstantsWorkedOutByTheCompilerEqualTheRunTimeResults)
+TYPED_TEST(ExtendedRealType, ConstantsWorkedOutByTheCompilerEqualTheRunTimeResults)
 {
-    constexpr Powers compiled = powersOfTen(ten);
+    using Real = TypeParam;
+    constexpr Real ten = TestFixture::ten;
+    constexpr PowersOf<Real> compiled = powersOfTen(ten);
     volatile std::int64_t runTimeTen = 10;
-    Powers computed = powersOfTen(Real::fromInteger(runTimeTen));
+    PowersOf<Real> computed = powersOfTen(Real::fromInteger(runTimeTen));
     for (int k = 0; k < powerCount; k++) {
         EXPECT_EQ(computed.of[k].bits(), compiled.of[k].bits()) << k;
         EXPECT_EQ((computed.of[k] / ten).bits(), (compiled.of[k] / ten).bits()) << k;
@@ -66,8 +81,10 @@ TEST(SoftwareExtendedReal, ConstantsWorkedOutByTheCompilerEqualTheRunTimeResults
 
 // Ordered values compare as numbers, signed zeros as equal; a quiet NaN is
 // unequal to everything without raising.
-TEST(SoftwareExtendedReal, ComparesLikeTheX87Unit)
+TYPED_TEST(ExtendedRealType, ComparesLikeTheX87Unit)
 {
+    using Real = TypeParam;
+    const Real ten = TestFixture::ten, zero = TestFixture::zero, quietNaN = TestFixture::quietNaN;
     volatile std::int64_t three = 3;
     Real a = Real::fromInteger(three);
     Real b = a / ten;
@@ -80,8 +97,9 @@ TEST(SoftwareExtendedReal, ComparesLikeTheX87Unit)
 }
 
 // The sign flip and the sign bit never raise, not even for a NaN.
-TEST(SoftwareExtendedReal, NegationFlipsTheSignBitOfAnyValue)
+TYPED_TEST(ExtendedRealType, NegationFlipsTheSignBitOfAnyValue)
 {
+    const TypeParam zero = TestFixture::zero, quietNaN = TestFixture::quietNaN;
     EXPECT_EQ((-quietNaN).bits(), (ExtendedBits{0x7FFF, 0xC000000000000000}));
     EXPECT_TRUE(signBit(-zero));
     EXPECT_FALSE(signBit(zero));
@@ -90,8 +108,9 @@ TEST(SoftwareExtendedReal, NegationFlipsTheSignBitOfAnyValue)
 
 // The cut keeps the sign of the value (trunc(-0.5) = -0), the small cut
 // gives +0 with its integer, and the fraction is exact.
-TEST(SoftwareExtendedReal, IntegerPartAndFraction)
+TYPED_TEST(ExtendedRealType, IntegerPartAndFraction)
 {
+    using Real = TypeParam;
     volatile std::int64_t minusOne = -1;
     Real minusHalf = Real::fromInteger(minusOne) / Real::fromInteger(2);
     EXPECT_EQ(truncExtended(minusHalf).bits(), (ExtendedBits{0x8000, 0}));
@@ -105,8 +124,10 @@ TEST(SoftwareExtendedReal, IntegerPartAndFraction)
 
 // Widening is exact and the store to a double rounds, down to the double's
 // denormals.
-TEST(SoftwareExtendedReal, DoublesBothWays)
+TYPED_TEST(ExtendedRealType, DoublesBothWays)
 {
+    using Real = TypeParam;
+    const Real one = TestFixture::one;
     volatile double smallest = 4.9406564584124654e-324;
     EXPECT_EQ(Real::fromDouble(smallest).bits(), (ExtendedBits{0x3BCD, 0x8000000000000000}));
     EXPECT_EQ(Real::fromDouble(smallest).toDouble(), smallest);

@@ -1,10 +1,7 @@
-#pragma once
+#include "platform/control_transfer.h"
+
 // aarch64: sp and x29 set, then a branch to the register.
-
-#include <cstdint>
-
-[[noreturn]] inline void continueAt(std::uintptr_t instructionAddress, std::uintptr_t stackPointer,
-                                    std::uintptr_t framePointer)
+void continueAt(std::uintptr_t instructionAddress, std::uintptr_t stackPointer, std::uintptr_t framePointer)
 {
     register std::uintptr_t stack asm("x9") = stackPointer;
     register std::uintptr_t frame asm("x10") = framePointer;

@@ -1,13 +1,6 @@
 #include "platform/posix/machine_context.h"
 
-namespace {
-
-// x87 status word: the six exception flags, stack fault, error summary, busy.
-constexpr unsigned short x87ExceptionBits = 0x80FF;
-// MXCSR: the six exception flags.
-constexpr unsigned mxcsrExceptionFlags = 0x3F;
-
-}  // namespace
+#include "platform/x86_64/exception_flags.h"
 
 CallFrame faultingLevel(const ucontext_t& context)
 {
@@ -28,6 +21,6 @@ void setResumePoint(ucontext_t& context, std::uintptr_t instructionAddress, std:
 void clearFloatingPointExceptions(ucontext_t& context)
 {
     if (context.uc_mcontext.fpregs == nullptr) return;
-    context.uc_mcontext.fpregs->swd &= static_cast<unsigned short>(~x87ExceptionBits);
-    context.uc_mcontext.fpregs->mxcsr &= ~mxcsrExceptionFlags;
+    context.uc_mcontext.fpregs->swd = withoutX87Exceptions(context.uc_mcontext.fpregs->swd);
+    context.uc_mcontext.fpregs->mxcsr = withoutSseExceptions(context.uc_mcontext.fpregs->mxcsr);
 }

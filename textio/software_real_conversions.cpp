@@ -1,0 +1,10 @@
+// The conversions that compute, built for the software arithmetic, which
+// every build has.
+
+#include "extended/software/software_extended_real.h"
+#include "textio/real_format_steps.h"
+#include "textio/real_parse_steps.h"
+
+template ShortText<255> formatReal<SoftwareExtendedReal>(const SoftwareExtendedReal& x, std::int32_t decimals,
+                                                         std::int32_t width);
+template RealParseOf<SoftwareExtendedReal> parseReal<SoftwareExtendedReal>(ByteView token);
