@@ -29,13 +29,74 @@ Real digitOf(std::uint8_t byte)
     return Real::fromInteger(byte - '0');
 }
 
+// The digits' steps, where a mantissa beyond the range overflows, run in
+// parseReal's own frame whichever arithmetic is built, so that the stop's
+// report has the same caller lines on every build.
+#define DIGIT_STEP [[gnu::always_inline]] inline
+
 // M = round(round(10 x M) + digit): two roundings, in this order.
 template <typename Real>
-Real appendDigit(Real mantissa, std::uint8_t byte)
+DIGIT_STEP Real appendDigit(Real mantissa, std::uint8_t byte)
 {
     Real scaled = ten<Real> * mantissa;
     return scaled + digitOf<Real>(byte);
 }
+
+// The mantissa is taken as an integer while it stays below 2^63: every step
+// on such a value is exact, so the real made of the integer, at the end or
+// at the first digit that would take it further, is the one the steps give.
+constexpr std::int64_t exactMantissaLimit = (INT64_MAX - 9) / 10;
+
+template <typename Real>
+struct Mantissa {
+    std::int64_t integer = 0;
+    bool real = false;  // taken further as a real from here on
+    Real value;
+};
+
+template <typename Real>
+DIGIT_STEP void takeDigit(Mantissa<Real>& mantissa, std::uint8_t byte)
+{
+    if (!mantissa.real) {
+        if (mantissa.integer <= exactMantissaLimit) {
+            mantissa.integer = 10 * mantissa.integer + (byte - '0');
+            return;
+        }
+        mantissa.value = Real::fromInteger(mantissa.integer);
+        mantissa.real = true;
+    }
+    mantissa.value = appendDigit(mantissa.value, byte);
+}
+
+template <typename Real>
+Real valueOf(const Mantissa<Real>& mantissa)
+{
+    return mantissa.real ? mantissa.value : Real::fromInteger(mantissa.integer);
+}
+
+// 10^0 to 10^27 are exact in 64 bits (5^27 < 2^64): the steps ten x power
+// the compiler takes for this table give what they give at run time.
+constexpr std::int32_t exactPowerCount = 28;
+
+template <typename Real>
+struct ExactPowers {
+    Real of[exactPowerCount];
+};
+
+template <typename Real>
+constexpr ExactPowers<Real> exactPowers()
+{
+    ExactPowers<Real> powers{};
+    Real power = Real::fromInteger(1);
+    for (std::int32_t k = 0; k < exactPowerCount; k++) {
+        powers.of[k] = power;
+        power = ten<Real> * power;
+    }
+    return powers;
+}
+
+template <typename Real>
+constexpr ExactPowers<Real> exactPowersOfTen = exactPowers<Real>();
 
 inline std::int32_t takeExponentDigits(ByteView token, int& i)
 {
@@ -55,8 +116,9 @@ inline std::int32_t takeExponentDigits(ByteView token, int& i)
 template <typename Real>
 SCALING_STEP Real powerOfTen(std::int32_t count)
 {
-    Real power = Real::fromInteger(1);
-    for (std::int32_t k = 0; k < count; k++) power = ten<Real> * power;
+    if (count < exactPowerCount) return exactPowersOfTen<Real>.of[count];
+    Real power = exactPowersOfTen<Real>.of[exactPowerCount - 1];
+    for (std::int32_t k = exactPowerCount - 1; k < count; k++) power = ten<Real> * power;
     return power;
 }
 
@@ -93,22 +155,30 @@ RealParseOf<Real> parseReal(ByteView token)
     int i = 0;
     bool negative = takeLeadingSign(token, i);
 
-    Real mantissa;
+    Mantissa<Real> digits;
     bool sawDigit = false;
     for (; i < token.length && isDigit(token.bytes[i]); i++) {
-        mantissa = appendDigit(mantissa, token.bytes[i]);
+        takeDigit(digits, token.bytes[i]);
         sawDigit = true;
     }
+    Real mantissa = valueOf(digits);
 
     if (i < token.length && token.bytes[i] == '.') {
         i++;
-        Real fractionScale = Real::fromInteger(1);
+        // 10^k for k fraction digits: from the exact table, and beyond it
+        // one step a digit, as the digits are taken.
+        std::int32_t fractionDigits = 0;
+        Real fractionScale = exactPowersOfTen<Real>.of[exactPowerCount - 1];
         for (; i < token.length && isDigit(token.bytes[i]); i++) {
-            mantissa = appendDigit(mantissa, token.bytes[i]);
-            fractionScale = ten<Real> * fractionScale;
+            takeDigit(digits, token.bytes[i]);
+            if (fractionDigits < exactPowerCount - 1)
+                fractionDigits++;
+            else
+                fractionScale = ten<Real> * fractionScale;
             sawDigit = true;
         }
-        mantissa = mantissa / fractionScale;
+        if (fractionDigits < exactPowerCount - 1) fractionScale = exactPowersOfTen<Real>.of[fractionDigits];
+        mantissa = valueOf(digits) / fractionScale;
     }
 
     if (!sawDigit) return failedAt<Real>(i);

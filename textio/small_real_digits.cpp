@@ -1,12 +1,14 @@
 #include "textio/small_real_digits.h"
 
 #include "extended/extended_bits.h"
+#include "extended/nearest_rounding.h"
 #include "extended/software/software_extended_real.h"
+#include "extended/wide_integer.h"
 #include "textio/format_constants.h"
 
 namespace {
 
-__extension__ typedef unsigned __int128 Fixed;  // a count of 2^-124
+using Fixed = WideInteger;  // a count of 2^-124
 
 constexpr int fractionBits = 124;
 constexpr Fixed one = static_cast<Fixed>(1) << fractionBits;
@@ -46,23 +48,18 @@ constexpr FixedHalfUnits fixedHalfUnits()
 
 constexpr FixedHalfUnits halfUnitsFixed = fixedHalfUnits();
 
-// Rounds to a 64-bit significand, to nearest with ties to even. With d bits
-// below the 64 highest (1 to 64, all of them in the low word, since every
-// value here stays below 16), half a unit of the last kept bit less one,
-// plus that bit itself, is added, and the d bits are cleared: the sum carries
-// into the kept bits exactly when the dropped bits were more than half a
-// unit, or exactly half with the last kept bit odd. A carry out of the top
-// gives the next power of two, which fits as well.
+// Rounds to a 64-bit significand, to nearest with ties to even, with the
+// library's one rounding: the d bits below the 64 highest (1 to 64, all of
+// them in the low word, since every value here stays below 16) are rounded
+// away and the kept bits moved back. A carry out of the top gives the next
+// power of two, which fits as well.
 [[gnu::always_inline]] inline Fixed roundToSignificand(Fixed a)
 {
     std::uint64_t high = static_cast<std::uint64_t>(a >> 64);
     if (high == 0) return a;  // at most 64 significant bits
     int dropped = 64 - __builtin_clzll(high);
-    std::uint64_t low = static_cast<std::uint64_t>(a);
-    std::uint64_t droppedMask = ~0ull >> (64 - dropped);
-    std::uint64_t lastKept = (dropped == 64 ? high : low >> dropped) & 1;
-    Fixed sum = a + ((droppedMask >> 1) + lastKept);
-    return sum & ~static_cast<Fixed>(droppedMask);
+    std::uint64_t rest = static_cast<std::uint64_t>(a) & (~0ull >> (64 - dropped));
+    return roundedToNearestEven(a >> dropped, rest, std::uint64_t{1} << (dropped - 1)).kept << dropped;
 }
 
 // 9 and below: the magnitude's exponent is at most 3; round(0.1 - t) and up:

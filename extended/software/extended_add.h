@@ -2,62 +2,96 @@
 // Addition and subtraction: the sum of the two exact values, rounded once.
 
 #include "extended/software/round_pack.h"
+#include "extended/software/unpacked_extended.h"
 
 namespace softwareExtended {
+
+// The order of two finite magnitudes: the exponent (a denormal's is above
+// -64), then the significand.
+constexpr WideInteger magnitudeKey(const UnpackedExtended& v)
+{
+    return wideOf(static_cast<std::uint64_t>(v.exponent + 64), v.significand);
+}
+
+// A significand x 2^63 shifted right by distance (0 and up), the bits
+// shifted out kept as a sticky lowest bit. Up to 63 none is lost.
+constexpr WideInteger alignedSignificand(std::uint64_t significand, std::int32_t distance)
+{
+    if (distance < 64) [[likely]]
+        return wideOf((significand >> distance) >> 1, significand << (63 - distance));
+    if (distance < 127) {
+        std::uint64_t sticky = (significand << (127 - distance)) != 0 ? 1 : 0;
+        return (significand >> (distance - 63)) | sticky;
+    }
+    return 1;
+}
 
 // Both operands finite and nonzero. The larger magnitude's significand sits
 // one bit below the top of 128 bits (room for the carry of a sum); the
 // smaller one is shifted right to its exponent, its bits beyond 128 kept as
-// a sticky bit, which is enough for the rounding at 64 bits.
-constexpr ExtendedBits addFinite(const UnpackedExtended& a, const UnpackedExtended& b, ExtendedFlags& flags)
+// a sticky bit, which is enough for the rounding at 64 bits. When the signs
+// differ the smaller one is negated: the sum is then the difference, never
+// negative, and zero only for equal magnitudes (+0).
+[[gnu::always_inline]] constexpr ExtendedBits addFinite(UnpackedExtended a, UnpackedExtended b, ExtendedFlags& flags)
 {
-    bool aLarger = a.exponent > b.exponent || (a.exponent == b.exponent && a.significand >= b.significand);
-    const UnpackedExtended& large = aLarger ? a : b;
-    const UnpackedExtended& small = aLarger ? b : a;
-    WideSignificand largeWide = static_cast<WideSignificand>(large.significand) << 63;
-    WideSignificand smallWide =
-        shiftRightSticky(static_cast<WideSignificand>(small.significand) << 63, large.exponent - small.exponent);
-    WideSignificand sum = large.sign == small.sign ? largeWide + smallWide : largeWide - smallWide;
-    if (sum == 0) return extendedZero(false);
-    return roundPackExtended({large.sign, large.exponent + 1, sum}, flags);
+    // The larger one chosen by masks, not by a branch: which one is larger
+    // is anyone's guess.
+    std::uint64_t swap = 0 - static_cast<std::uint64_t>(magnitudeKey(b) > magnitudeKey(a));
+    std::uint64_t large = a.significand ^ ((a.significand ^ b.significand) & swap);
+    std::uint64_t small = a.significand ^ b.significand ^ large;
+    std::int32_t exponent = a.exponent ^ ((a.exponent ^ b.exponent) & static_cast<std::int32_t>(swap));
+    std::int32_t distance = 2 * exponent - a.exponent - b.exponent;
+    bool sign = swap != 0 ? b.sign : a.sign;
+    WideInteger smallWide = alignedSignificand(small, distance);
+    WideInteger negation = 0 - static_cast<WideInteger>(a.sign != b.sign);
+    WideInteger sum = wideOf(large >> 1, large << 63) + ((smallWide ^ negation) - negation);
+    if (sum == 0) return ExtendedBits::zero(false);
+    int shift = leadingZeros(sum);
+    return roundPackResult(sign, exponent + 1 - shift, sum << shift, flags);
 }
 
-constexpr ExtendedBits repackExtended(const UnpackedExtended& v, ExtendedFlags& flags)
-{
-    return roundPackExtended({v.sign, v.exponent, wideOf(v.significand, 0)}, flags);
-}
-
-constexpr ExtendedBits addExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
+// Any operand not normal.
+[[gnu::noinline]] constexpr ExtendedBits addSpecial(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
     UnpackedExtended ua = unpackExtended(a);
     UnpackedExtended ub = unpackExtended(b);
-    if (isNaNKind(ua.kind) || isNaNKind(ub.kind)) return propagateNaN(a, ua, b, ub, flags);
+    if (ua.isNaN() || ub.isNaN()) return propagateNaN(a, ua, b, ub, flags);
     flagDenormalOperand(ua, flags);
     flagDenormalOperand(ub, flags);
-    if (ua.kind == ExtendedKind::infinity || ub.kind == ExtendedKind::infinity) {
-        if (ua.kind == ExtendedKind::infinity && ub.kind == ExtendedKind::infinity && ua.sign != ub.sign) {
+    bool aInfinite = ua.kind == ExtendedClass::infinity;
+    bool bInfinite = ub.kind == ExtendedClass::infinity;
+    if (aInfinite || bInfinite) {
+        if (aInfinite && bInfinite && ua.sign != ub.sign) {
             flags |= invalidOperationFlag;
             return defaultExtendedNaN;
         }
-        return extendedInfinity(ua.kind == ExtendedKind::infinity ? ua.sign : ub.sign);
+        return ExtendedBits::infinity(aInfinite ? ua.sign : ub.sign);
     }
-    if (ua.kind == ExtendedKind::zero && ub.kind == ExtendedKind::zero) return extendedZero(ua.sign && ub.sign);
+    bool aZero = ua.kind == ExtendedClass::zero;
+    bool bZero = ub.kind == ExtendedClass::zero;
+    if (aZero && bZero) return ExtendedBits::zero(ua.sign && ub.sign);
     // x + 0 is x, packed again: a pseudo-denormal comes out normal.
-    if (ub.kind == ExtendedKind::zero) return repackExtended(ua, flags);
-    if (ua.kind == ExtendedKind::zero) return repackExtended(ub, flags);
+    if (aZero || bZero) {
+        const UnpackedExtended& v = aZero ? ub : ua;
+        return roundPackExtended({v.sign, v.exponent, wideOf(v.significand, 0)}, flags);
+    }
     return addFinite(ua, ub, flags);
 }
 
-constexpr ExtendedBits negateExtended(ExtendedBits a)
+[[gnu::always_inline]] constexpr ExtendedBits addExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
-    return {static_cast<std::uint16_t>(a.signAndExponent ^ extendedSignBit), a.significand};
+    if (bothNormal(a, b)) [[likely]]
+        return addFinite(normalOperand(a), normalOperand(b), flags);
+    return addSpecial(a, b, flags);
 }
 
-constexpr ExtendedBits subtractExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
+// a + (-b), except that a NaN b is passed on with its own sign.
+[[gnu::always_inline]] constexpr ExtendedBits subtractExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
-    UnpackedExtended ub = unpackExtended(b);
-    if (isNaNKind(ub.kind)) return propagateNaN(a, unpackExtended(a), b, ub, flags);
-    return addExtended(a, negateExtended(b), flags);
+    if (bothNormal(a, b)) [[likely]]
+        return addFinite(normalOperand(a), normalOperand(b.negated()), flags);
+    if (b.isNaN()) return propagateNaN(a, unpackExtended(a), b, unpackExtended(b), flags);
+    return addSpecial(a, b.negated(), flags);
 }
 
 }  // namespace softwareExtended

@@ -4,6 +4,7 @@
 // is invalid for an unsupported operand, and flags a denormal operand.
 
 #include "extended/software/unpacked_extended.h"
+#include "extended/wide_integer.h"
 
 namespace softwareExtended {
 
@@ -11,59 +12,81 @@ enum class ExtendedOrder : std::uint8_t { less, equal, greater, unordered };
 
 enum class ComparisonKind : std::uint8_t { ordered, equality };
 
-// The order of two values that are not NaNs: by sign, then by magnitude
-// (signed zeros are equal).
-constexpr ExtendedOrder orderOf(const UnpackedExtended& a, const UnpackedExtended& b)
+// A key whose unsigned order is the order of values that are no NaNs,
+// except that -0 comes just below +0: the magnitude with its top bit set,
+// all of it flipped for a negative value.
+constexpr WideInteger orderKey(bool sign, std::uint64_t magnitudeHigh, std::uint64_t magnitudeLow)
 {
-    bool aZero = a.kind == ExtendedKind::zero;
-    bool bZero = b.kind == ExtendedKind::zero;
-    if (aZero && bZero) return ExtendedOrder::equal;
-    if (aZero) return b.sign ? ExtendedOrder::greater : ExtendedOrder::less;
-    if (bZero) return a.sign ? ExtendedOrder::less : ExtendedOrder::greater;
-    if (a.sign != b.sign) return a.sign ? ExtendedOrder::less : ExtendedOrder::greater;
-    // Infinities compare above every finite magnitude through their exponent.
-    bool aBigger = a.exponent != b.exponent ? a.exponent > b.exponent : a.significand > b.significand;
-    bool same = a.exponent == b.exponent && a.significand == b.significand;
-    if (same) return ExtendedOrder::equal;
-    return aBigger != a.sign ? ExtendedOrder::greater : ExtendedOrder::less;
+    std::uint64_t negative = 0 - static_cast<std::uint64_t>(sign);
+    return wideOf((magnitudeHigh | (std::uint64_t{1} << 63)) ^ negative, magnitudeLow ^ negative);
 }
 
-// A zero or a normal value: nothing to flag, and the order of two of them
-// is that of their signs and then of their fields read as one number.
-constexpr bool isPlainExtended(ExtendedBits a)
+// For zeros and normal values, the fields read as one number are the
+// magnitude; they never flag anything.
+constexpr bool bothPlain(ExtendedBits a, ExtendedBits b) { return a.isZeroOrNormal() && b.isZeroOrNormal(); }
+
+constexpr bool bothPlainZeros(ExtendedBits a, ExtendedBits b)
 {
-    std::uint16_t field = a.signAndExponent & extendedExponentMask;
-    if (field == 0) return a.significand == 0;
-    return field != extendedExponentMask && (a.significand & extendedIntegerBit) != 0;
+    return ((a.signAndExponent | b.signAndExponent) & extendedExponentMask) == 0;
+}
+
+// By sign, then by the fields read as one number (reversed for negative
+// values); both zeros are equal.
+constexpr bool plainLess(ExtendedBits a, ExtendedBits b)
+{
+    if (bothPlainZeros(a, b)) return false;
+    if (a.sign() != b.sign()) return a.sign();
+    bool aBelow = a.biasedExponent() != b.biasedExponent() ? a.biasedExponent() < b.biasedExponent()
+                                                           : a.significand < b.significand;
+    bool same = a.biasedExponent() == b.biasedExponent() && a.significand == b.significand;
+    return !same && aBelow != a.sign();
+}
+
+constexpr bool plainEqual(ExtendedBits a, ExtendedBits b)
+{
+    bool same = (a.signAndExponent == b.signAndExponent) & (a.significand == b.significand);
+    bool zeros = bothPlainZeros(a, b);
+    return same | zeros;
 }
 
 constexpr ExtendedOrder orderOfPlain(ExtendedBits a, ExtendedBits b)
 {
-    std::uint16_t aField = a.signAndExponent & extendedExponentMask;
-    std::uint16_t bField = b.signAndExponent & extendedExponentMask;
-    bool aSign = (a.signAndExponent & extendedSignBit) != 0;
-    bool bSign = (b.signAndExponent & extendedSignBit) != 0;
-    if (aField == 0 && bField == 0) return ExtendedOrder::equal;
-    if (aSign != bSign) return aSign ? ExtendedOrder::less : ExtendedOrder::greater;
-    if (aField == bField && a.significand == b.significand) return ExtendedOrder::equal;
-    bool aBigger = aField != bField ? aField > bField : a.significand > b.significand;
-    return aBigger != aSign ? ExtendedOrder::greater : ExtendedOrder::less;
+    if (plainEqual(a, b)) return ExtendedOrder::equal;
+    return plainLess(a, b) ? ExtendedOrder::less : ExtendedOrder::greater;
 }
 
-constexpr ExtendedOrder compareExtended(ExtendedBits a, ExtendedBits b, ComparisonKind kind, ExtendedFlags& flags)
+// Any operand neither zero nor normal. A denormal's magnitude is taken with
+// its significand moved up to the top bit and its exponent below 1, moved up
+// by 64 like every other, so that magnitudes stay in order.
+[[gnu::noinline]] constexpr ExtendedOrder compareSpecial(ExtendedBits a, ExtendedBits b, ComparisonKind kind,
+                                                         ExtendedFlags& flags)
 {
-    if (isPlainExtended(a) && isPlainExtended(b)) return orderOfPlain(a, b);
     UnpackedExtended ua = unpackExtended(a);
     UnpackedExtended ub = unpackExtended(b);
-    if (isNaNKind(ua.kind) || isNaNKind(ub.kind)) {
-        bool quietOnly = ua.kind != ExtendedKind::signalingNaN && ub.kind != ExtendedKind::signalingNaN &&
-                         ua.kind != ExtendedKind::unsupported && ub.kind != ExtendedKind::unsupported;
+    if (ua.isNaN() || ub.isNaN()) {
+        bool quietOnly = ua.kind != ExtendedClass::signalingNaN && ub.kind != ExtendedClass::signalingNaN &&
+                         ua.kind != ExtendedClass::unsupported && ub.kind != ExtendedClass::unsupported;
         if (kind == ComparisonKind::ordered || !quietOnly) flags |= invalidOperationFlag;
         return ExtendedOrder::unordered;
     }
     flagDenormalOperand(ua, flags);
     flagDenormalOperand(ub, flags);
-    return orderOf(ua, ub);
+    if (ua.kind == ExtendedClass::zero && ub.kind == ExtendedClass::zero) return ExtendedOrder::equal;
+    auto keyOf = [](const UnpackedExtended& v) {
+        if (v.kind == ExtendedClass::zero) return orderKey(v.sign, 0, 0);
+        return orderKey(v.sign, static_cast<std::uint64_t>(v.exponent + 64), v.significand);
+    };
+    WideInteger aKey = keyOf(ua);
+    WideInteger bKey = keyOf(ub);
+    if (aKey == bKey) return ExtendedOrder::equal;
+    return aKey < bKey ? ExtendedOrder::less : ExtendedOrder::greater;
+}
+
+[[gnu::always_inline]] constexpr ExtendedOrder compareExtended(ExtendedBits a, ExtendedBits b, ComparisonKind kind, ExtendedFlags& flags)
+{
+    if (bothPlain(a, b)) [[likely]]
+        return orderOfPlain(a, b);
+    return compareSpecial(a, b, kind, flags);
 }
 
 }  // namespace softwareExtended

@@ -8,12 +8,13 @@
 #include <cstdint>
 
 #include "extended/software/round_pack.h"
+#include "extended/software/unpacked_extended.h"
 
 namespace softwareExtended {
 
 constexpr ExtendedBits extendedFromInteger(std::int64_t integer)
 {
-    if (integer == 0) return extendedZero(false);
+    if (integer == 0) return ExtendedBits::zero(false);
     bool sign = integer < 0;
     std::uint64_t magnitude = sign ? 0 - static_cast<std::uint64_t>(integer) : static_cast<std::uint64_t>(integer);
     int shift = std::countl_zero(magnitude);
@@ -43,13 +44,13 @@ constexpr ExtendedBits extendedFromDoubleBits(std::uint64_t bits, ExtendedFlags&
     std::int32_t field = static_cast<std::int32_t>(bits >> doubleFractionBits) & doubleExponentMask;
     std::uint64_t fraction = bits & doubleFractionMask;
     if (field == doubleExponentMask) {
-        if (fraction == 0) return extendedInfinity(sign);
+        if (fraction == 0) return ExtendedBits::infinity(sign);
         if ((fraction & doubleQuietBit) == 0) flags |= invalidOperationFlag;
         std::uint64_t significand = extendedIntegerBit | extendedQuietBit | (fraction << 11);
         return {static_cast<std::uint16_t>(signField | extendedExponentMask), significand};
     }
     if (field == 0) {
-        if (fraction == 0) return extendedZero(sign);
+        if (fraction == 0) return ExtendedBits::zero(sign);
         flags |= denormalOperandFlag;
         int shift = std::countl_zero(fraction);
         auto exponent = static_cast<std::uint16_t>(doubleRebias + 1 - (shift - 11));
@@ -64,6 +65,26 @@ constexpr ExtendedBits extendedFromDouble(double value, ExtendedFlags& flags)
     return extendedFromDoubleBits(std::bit_cast<std::uint64_t>(value), flags);
 }
 
+// The common case: a normal value whose double is normal and finite however
+// it rounds (its exponent at most the double's largest less one). It never
+// raises.
+constexpr bool convertsToNormalDouble(ExtendedBits a)
+{
+    return a.integerBit() && static_cast<std::uint32_t>(a.biasedExponent() - doubleExponentRange.lowest) <
+                                 static_cast<std::uint32_t>(doubleExponentRange.highest - doubleExponentRange.lowest);
+}
+
+// The 53 bits kept, from 2^52 to 2^53 after rounding, are added to the
+// field one below the exponent's: the integer bit brings it up to the
+// exponent, and a carry to 2^53 one further.
+[[gnu::always_inline]] constexpr std::uint64_t normalDoubleBits(ExtendedBits a, ExtendedFlags& flags)
+{
+    NearestRounding<std::uint64_t> rounded = roundedToNearestEven(a.significand, 64 - (doubleFractionBits + 1));
+    if (rounded.inexact) flags |= precisionFlag;
+    auto field = static_cast<std::uint64_t>(a.biasedExponent() - doubleRebias - 1);
+    return (a.sign() ? doubleSignBit : 0) | ((field << doubleFractionBits) + rounded.kept);
+}
+
 constexpr std::uint64_t packDouble(bool sign, RoundedSignificand rounded)
 {
     std::uint64_t signBit = sign ? doubleSignBit : 0;
@@ -73,23 +94,32 @@ constexpr std::uint64_t packDouble(bool sign, RoundedSignificand rounded)
     return signBit | (field << doubleFractionBits) | (rounded.kept & doubleFractionMask);
 }
 
-constexpr std::uint64_t doubleBitsFromExtended(ExtendedBits a, ExtendedFlags& flags)
+// Every other value.
+[[gnu::noinline]] constexpr std::uint64_t specialDoubleBits(ExtendedBits a, ExtendedFlags& flags)
 {
     UnpackedExtended ua = unpackExtended(a);
     std::uint64_t signBit = ua.sign ? doubleSignBit : 0;
     switch (ua.kind) {
-    case ExtendedKind::zero: return signBit;
-    case ExtendedKind::infinity: return signBit | doubleInfinity;
-    case ExtendedKind::unsupported: flags |= invalidOperationFlag; return defaultDoubleNaN;
-    case ExtendedKind::signalingNaN: flags |= invalidOperationFlag; [[fallthrough]];
-    case ExtendedKind::quietNaN:
+    case ExtendedClass::zero: return signBit;
+    case ExtendedClass::infinity: return signBit | doubleInfinity;
+    case ExtendedClass::unsupported: flags |= invalidOperationFlag; return defaultDoubleNaN;
+    case ExtendedClass::signalingNaN: flags |= invalidOperationFlag; [[fallthrough]];
+    case ExtendedClass::quietNaN:
         return signBit | doubleInfinity | doubleQuietBit | ((ua.significand >> 11) & doubleFractionMask);
-    case ExtendedKind::finite: break;
+    case ExtendedClass::denormal:
+    case ExtendedClass::normal: break;
     }
     UnroundedExtended value = {ua.sign, ua.exponent, wideOf(ua.significand, 0)};
     RoundedSignificand rounded = roundSignificand(value, doubleFractionBits + 1, doubleExponentRange,
                                                   RoundingDirection::toNearestEven, flags);
     return packDouble(ua.sign, rounded);
+}
+
+[[gnu::always_inline]] constexpr std::uint64_t doubleBitsFromExtended(ExtendedBits a, ExtendedFlags& flags)
+{
+    if (convertsToNormalDouble(a)) [[likely]]
+        return normalDoubleBits(a, flags);
+    return specialDoubleBits(a, flags);
 }
 
 constexpr double doubleFromExtended(ExtendedBits a, ExtendedFlags& flags)

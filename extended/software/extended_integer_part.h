@@ -13,14 +13,14 @@ namespace softwareExtended {
 constexpr ExtendedBits truncExtendedBits(ExtendedBits a, ExtendedFlags& flags)
 {
     UnpackedExtended ua = unpackExtended(a);
-    if (isNaNKind(ua.kind)) return propagateNaN(a, ua, flags);
-    if (ua.kind != ExtendedKind::finite) return a;
+    if (ua.isNaN()) return propagateNaN(a, ua, flags);
+    if (!ua.isFinite()) return a;
     flagDenormalOperand(ua, flags);
     // The bits that are integer: one for 1 <= |a| < 2, 64 from 2^63 on.
     std::int32_t integerBits = ua.exponent - extendedExponentBias + 1;
     if (integerBits <= 0) {
         flags |= precisionFlag;
-        return extendedZero(ua.sign);
+        return ExtendedBits::zero(ua.sign);
     }
     int precision = integerBits < 64 ? integerBits : 64;
     return roundPackExtended({ua.sign, ua.exponent, wideOf(ua.significand, 0)}, precision,
@@ -46,7 +46,7 @@ constexpr ExtendedCut cutSmallBits(ExtendedBits a, ExtendedFlags& flags)
     UnpackedExtended ua = unpackExtended(a);
     std::int32_t integerBits = ua.exponent - extendedExponentBias + 1;
     std::int64_t integer = 0;
-    if (ua.kind == ExtendedKind::finite && integerBits <= 64) {
+    if (ua.isFinite() && integerBits <= 64) {
         std::uint64_t magnitude = 0;
         if (integerBits <= 0) {
             flags |= precisionFlag;
@@ -62,7 +62,7 @@ constexpr ExtendedCut cutSmallBits(ExtendedBits a, ExtendedFlags& flags)
         } else {
             integer = ua.sign ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
         }
-    } else if (ua.kind != ExtendedKind::zero) {
+    } else if (ua.kind != ExtendedClass::zero) {
         flags |= invalidOperationFlag;
         integer = integerIndefinite;
     }

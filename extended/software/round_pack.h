@@ -2,7 +2,8 @@
 // The one step that ends every operation: an exact result, held with all the
 // bits the operation gives (those beyond 128 kept as a sticky lowest bit), is
 // rounded to the precision asked for and packed, with the flags the x87 unit
-// sets for it.
+// sets for it. Every rounding to nearest is the library's one rounding
+// (extended/nearest_rounding.h).
 //
 // Results below the smallest normal exponent are denormalized first and then
 // rounded (gradual underflow, as the x87 unit gives it with underflow
@@ -10,12 +11,16 @@
 // Tininess is judged after rounding, as the x87 unit judges it. A result
 // beyond the largest exponent overflows to infinity (only rounding to
 // nearest can get there: a cut toward zero never grows).
+//
+// The common case, a normal result at the x87 unit's own precision (64
+// bits, to nearest) that cannot leave the exponent range, has a step of its
+// own: one carry decides the rounding, one range test lets it in.
 
 #include <cstdint>
 
 #include "extended/extended_bits.h"
+#include "extended/nearest_rounding.h"
 #include "extended/software/extended_flags.h"
-#include "extended/software/unpacked_extended.h"
 #include "extended/software/wide_significand.h"
 
 namespace softwareExtended {
@@ -27,7 +32,7 @@ enum class RoundingDirection : std::uint8_t { toNearestEven, towardZero };
 struct UnroundedExtended {
     bool sign;
     std::int32_t exponent;
-    WideSignificand significand;
+    WideInteger significand;
 };
 
 // The exponent range of a destination, in the extended format's bias.
@@ -49,18 +54,16 @@ struct RoundedSignificand {
 
 // The significand's bits above the lowest `dropped`, rounded: at most one
 // more than fits in 64 bits.
-[[gnu::always_inline]] constexpr WideSignificand roundKept(WideSignificand significand, int dropped,
-                                                          RoundingDirection direction, bool& inexact)
+[[gnu::always_inline]] constexpr WideInteger roundKept(WideInteger significand, int dropped,
+                                                       RoundingDirection direction, bool& inexact)
 {
-    WideSignificand unit = static_cast<WideSignificand>(1) << dropped;
-    WideSignificand rest = significand & (unit - 1);
-    WideSignificand kept = significand >> dropped;
-    inexact = rest != 0;
     if (direction == RoundingDirection::toNearestEven) {
-        WideSignificand half = unit >> 1;
-        if (rest > half || (rest == half && (kept & 1) != 0)) kept++;
+        NearestRounding<WideInteger> rounded = roundedToNearestEven(significand, dropped);
+        inexact = rounded.inexact;
+        return rounded.kept;
     }
-    return kept;
+    inexact = (significand & ((static_cast<WideInteger>(1) << dropped) - 1)) != 0;
+    return significand >> dropped;
 }
 
 // precision is 1 to 64. Inlined, so that each caller's precision and range
@@ -70,10 +73,10 @@ struct RoundedSignificand {
                                                                      ExtendedFlags& flags)
 {
     int shift = leadingZeros(value.significand);
-    WideSignificand significand = value.significand << shift;
+    WideInteger significand = value.significand << shift;
     std::int32_t exponent = value.exponent - shift;
     int dropped = 128 - precision;
-    WideSignificand carried = static_cast<WideSignificand>(1) << precision;
+    WideInteger carried = static_cast<WideInteger>(1) << precision;
     bool inexact = false;
     bool tiny = false;
     if (exponent < range.lowest) {
@@ -85,7 +88,7 @@ struct RoundedSignificand {
         significand = shiftRightSticky(significand, range.lowest - exponent);
         exponent = range.lowest;
     }
-    WideSignificand kept = roundKept(significand, dropped, direction, inexact);
+    WideInteger kept = roundKept(significand, dropped, direction, inexact);
     if (kept == carried) {
         kept >>= 1;
         exponent++;
@@ -101,7 +104,7 @@ struct RoundedSignificand {
 // to the explicit integer bit.
 constexpr ExtendedBits packExtended(bool sign, RoundedSignificand rounded, int precision)
 {
-    if (rounded.overflow) return extendedInfinity(sign);
+    if (rounded.overflow) return ExtendedBits::infinity(sign);
     std::uint64_t significand = rounded.kept << (64 - precision);
     bool normal = (significand & extendedIntegerBit) != 0;
     std::uint16_t field = normal ? static_cast<std::uint16_t>(rounded.exponent) : 0;
@@ -115,10 +118,44 @@ constexpr ExtendedBits roundPackExtended(UnroundedExtended value, int precision,
     return packExtended(value.sign, rounded, precision);
 }
 
-// The x87 unit's own precision: 64 bits, to nearest.
-constexpr ExtendedBits roundPackExtended(UnroundedExtended value, ExtendedFlags& flags)
+// The x87 unit's own precision: 64 bits, to nearest. Out of line: the
+// operations take it only for results at the ends of the range.
+[[gnu::noinline]] constexpr ExtendedBits roundPackExtended(UnroundedExtended value, ExtendedFlags& flags)
 {
     return roundPackExtended(value, 64, RoundingDirection::toNearestEven, flags);
+}
+
+// Whether a result with its top bit at 2^127 and this exponent is normal
+// and stays below the largest exponent even when its rounding carries.
+constexpr bool roundsWithinRange(std::int32_t exponent)
+{
+    return static_cast<std::uint32_t>(exponent - extendedExponentRange.lowest) <
+           static_cast<std::uint32_t>(extendedExponentRange.highest - extendedExponentRange.lowest);
+}
+
+// The common case: 64 bits, to nearest, for a significand with its top bit
+// at 2^127 and an exponent that roundsWithinRange: its high half kept, its
+// low half dropped. A carry out of the 64 bits gives 2^64: the next
+// exponent, with the integer bit alone.
+[[gnu::always_inline]] constexpr ExtendedBits roundPackNormal(bool sign, std::int32_t exponent,
+                                                              WideInteger significand, ExtendedFlags& flags)
+{
+    NearestRounding<std::uint64_t> rounded =
+        roundedToNearestEven(highHalf(significand), lowHalf(significand), extendedIntegerBit);
+    if (rounded.inexact) flags |= precisionFlag;
+    std::uint64_t carried = rounded.kept == 0 ? 1 : 0;
+    auto field = static_cast<std::uint16_t>(exponent + static_cast<std::int32_t>(carried));
+    return {static_cast<std::uint16_t>((sign ? extendedSignBit : 0) | field), rounded.kept | (carried << 63)};
+}
+
+// A normalized result rounded at 64 bits: the common step when it can, the
+// general one at the ends of the range.
+[[gnu::always_inline]] constexpr ExtendedBits roundPackResult(bool sign, std::int32_t exponent,
+                                                              WideInteger significand, ExtendedFlags& flags)
+{
+    if (roundsWithinRange(exponent)) [[likely]]
+        return roundPackNormal(sign, exponent, significand, flags);
+    return roundPackExtended({sign, exponent, significand}, flags);
 }
 
 }  // namespace softwareExtended

@@ -12,6 +12,7 @@
 // The operations' parts lie in the namespace softwareExtended, so that none
 // of their names meets a name of the layers above.
 
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
@@ -67,6 +68,11 @@ public:
             ExtendedFlags flags = 0;
             return doubleFromExtended(bits_, flags);
         }
+        // A value whose double is normal and finite raises nothing: no call.
+        if (convertsToNormalDouble(bits_)) {
+            ExtendedFlags flags = 0;
+            return std::bit_cast<double>(normalDoubleBits(bits_, flags));
+        }
         return runTime::toDouble(bits_);
     }
 
@@ -112,38 +118,44 @@ public:
 
     friend constexpr SoftwareExtendedReal operator-(SoftwareExtendedReal a)
     {
-        return SoftwareExtendedReal(negateExtended(a.bits_));
+        return SoftwareExtendedReal(a.bits_.negated());
     }
 
     [[gnu::always_inline]] friend constexpr bool operator<(SoftwareExtendedReal a, SoftwareExtendedReal b)
     {
+        if (plainAtRunTime(a, b)) return plainLess(a.bits_, b.bits_);
         return order(a, b, ComparisonKind::ordered) == ExtendedOrder::less;
     }
 
     [[gnu::always_inline]] friend constexpr bool operator<=(SoftwareExtendedReal a, SoftwareExtendedReal b)
     {
+        if (plainAtRunTime(a, b)) return !plainLess(b.bits_, a.bits_);
         ExtendedOrder o = order(a, b, ComparisonKind::ordered);
         return o == ExtendedOrder::less || o == ExtendedOrder::equal;
     }
 
     [[gnu::always_inline]] friend constexpr bool operator>(SoftwareExtendedReal a, SoftwareExtendedReal b)
     {
+        if (plainAtRunTime(a, b)) return plainLess(b.bits_, a.bits_);
         return order(a, b, ComparisonKind::ordered) == ExtendedOrder::greater;
     }
 
     [[gnu::always_inline]] friend constexpr bool operator>=(SoftwareExtendedReal a, SoftwareExtendedReal b)
     {
+        if (plainAtRunTime(a, b)) return !plainLess(a.bits_, b.bits_);
         ExtendedOrder o = order(a, b, ComparisonKind::ordered);
         return o == ExtendedOrder::greater || o == ExtendedOrder::equal;
     }
 
     [[gnu::always_inline]] friend constexpr bool operator==(SoftwareExtendedReal a, SoftwareExtendedReal b)
     {
+        if (plainAtRunTime(a, b)) return plainEqual(a.bits_, b.bits_);
         return order(a, b, ComparisonKind::equality) == ExtendedOrder::equal;
     }
 
     [[gnu::always_inline]] friend constexpr bool operator!=(SoftwareExtendedReal a, SoftwareExtendedReal b)
     {
+        if (plainAtRunTime(a, b)) return !plainEqual(a.bits_, b.bits_);
         return order(a, b, ComparisonKind::equality) != ExtendedOrder::equal;
     }
 
@@ -157,9 +169,14 @@ private:
             ExtendedFlags flags = 0;
             return compareExtended(a.bits_, b.bits_, kind, flags);
         }
-        // Zeros and normal values, the common case, raise nothing: no call.
-        if (isPlainExtended(a.bits_) && isPlainExtended(b.bits_)) return orderOfPlain(a.bits_, b.bits_);
         return runTime::compare(a.bits_, b.bits_, kind);
+    }
+
+    // Zeros and normal values, the common case, raise nothing: compared in
+    // line.
+    [[gnu::always_inline]] static constexpr bool plainAtRunTime(SoftwareExtendedReal a, SoftwareExtendedReal b)
+    {
+        return !std::is_constant_evaluated() && bothPlain(a.bits_, b.bits_);
     }
 
     ExtendedBits bits_ = {0, 0};
@@ -195,7 +212,7 @@ private:
     return {SoftwareExtendedReal::fromBits(cut.value), cut.integer};
 }
 
-constexpr bool signBit(SoftwareExtendedReal v) { return (v.bits().signAndExponent & extendedSignBit) != 0; }
+constexpr bool signBit(SoftwareExtendedReal v) { return v.bits().sign(); }
 
 }  // namespace softwareExtended
 

@@ -1,13 +1,8 @@
 #pragma once
-// An 80-bit value taken apart into what the operations work on, and the
-// results every operation shares: zeros, infinities, the default NaN and the
-// NaN an operation passes on.
-//
-// The x87 classes: a biased exponent of 0 with the integer bit clear is a
-// denormal (or zero), with it set a pseudo-denormal (read as exponent 1); an
-// exponent between them with the integer bit clear is an unnormal, and an
-// all-ones exponent with it clear a pseudo-infinity or pseudo-NaN: these
-// three are unsupported, and an operation on them is invalid.
+// An 80-bit value taken apart, once, into what the operations' rare cases
+// work on: its class (the bits' own answer), its sign, and for a finite value
+// an exponent and a significand with its top bit set. Also the results every
+// operation shares: the NaN an operation passes on.
 
 #include <bit>
 #include <cstdint>
@@ -17,59 +12,51 @@
 
 namespace softwareExtended {
 
-enum class ExtendedKind : std::uint8_t { zero, finite, infinity, quietNaN, signalingNaN, unsupported };
+// The x87 unit's default NaN (the real indefinite).
+constexpr ExtendedBits defaultExtendedNaN = ExtendedBits::defaultNaN();
 
-// A finite value is significand / 2^63 x 2^(exponent - bias), with the
-// significand's top bit set: a denormal's exponent is below 1.
+// A finite value is significand / 2^63 x 2^(exponent - bias): a denormal's
+// exponent is below 1 (a pseudo-denormal's is 1).
 struct UnpackedExtended {
-    ExtendedKind kind;
+    ExtendedClass kind;
     bool sign;
-    bool denormal;  // a denormal or pseudo-denormal operand
     std::int32_t exponent;
     std::uint64_t significand;
+
+    constexpr bool isFinite() const { return kind == ExtendedClass::normal || kind == ExtendedClass::denormal; }
+    constexpr bool isNaN() const
+    {
+        return kind == ExtendedClass::quietNaN || kind == ExtendedClass::signalingNaN ||
+               kind == ExtendedClass::unsupported;
+    }
 };
-
-
-// The x87 unit's default NaN (the real indefinite).
-constexpr ExtendedBits defaultExtendedNaN = {0xFFFF, 0xC000000000000000};
-
-constexpr ExtendedBits extendedZero(bool sign) { return {static_cast<std::uint16_t>(sign ? extendedSignBit : 0), 0}; }
-
-constexpr ExtendedBits extendedInfinity(bool sign)
-{
-    return {static_cast<std::uint16_t>((sign ? extendedSignBit : 0) | extendedExponentMask), extendedIntegerBit};
-}
-
-constexpr bool isNaNKind(ExtendedKind kind)
-{
-    return kind == ExtendedKind::quietNaN || kind == ExtendedKind::signalingNaN || kind == ExtendedKind::unsupported;
-}
 
 constexpr UnpackedExtended unpackExtended(ExtendedBits bits)
 {
-    bool sign = (bits.signAndExponent & extendedSignBit) != 0;
-    std::int32_t field = bits.signAndExponent & extendedExponentMask;
-    std::uint64_t significand = bits.significand;
-    bool integerBit = (significand & extendedIntegerBit) != 0;
-    if (field == extendedExponentMask) {
-        if (!integerBit) return {ExtendedKind::unsupported, sign, false, field, significand};
-        if (significand == extendedIntegerBit) return {ExtendedKind::infinity, sign, false, field, significand};
-        ExtendedKind kind = (significand & extendedQuietBit) != 0 ? ExtendedKind::quietNaN : ExtendedKind::signalingNaN;
-        return {kind, sign, false, field, significand};
+    ExtendedClass kind = bits.classify();
+    if (kind == ExtendedClass::denormal) {
+        int shift = std::countl_zero(bits.significand);
+        return {kind, bits.sign(), 1 - shift, bits.significand << shift};
     }
-    if (field == 0) {
-        if (significand == 0) return {ExtendedKind::zero, sign, false, 0, 0};
-        int shift = std::countl_zero(significand);
-        return {ExtendedKind::finite, sign, true, 1 - shift, significand << shift};
-    }
-    if (!integerBit) return {ExtendedKind::unsupported, sign, false, field, significand};
-    return {ExtendedKind::finite, sign, false, field, significand};
+    return {kind, bits.sign(), bits.biasedExponent(), bits.significand};
 }
 
-// The denormal-operand flag for the finite operands given.
+// A normal value taken apart: its fields as they are.
+constexpr UnpackedExtended normalOperand(ExtendedBits bits)
+{
+    return {ExtendedClass::normal, bits.sign(), bits.biasedExponent(), bits.significand};
+}
+
+// The common case of every operation of two operands.
+constexpr bool bothNormal(ExtendedBits a, ExtendedBits b)
+{
+    return a.classify() == ExtendedClass::normal && b.classify() == ExtendedClass::normal;
+}
+
+// The denormal-operand flag for the operand given.
 constexpr void flagDenormalOperand(const UnpackedExtended& v, ExtendedFlags& flags)
 {
-    if (v.kind == ExtendedKind::finite && v.denormal) flags |= denormalOperandFlag;
+    if (v.kind == ExtendedClass::denormal) flags |= denormalOperandFlag;
 }
 
 // The result of an operation with a NaN or an unsupported operand: an
@@ -80,17 +67,18 @@ constexpr void flagDenormalOperand(const UnpackedExtended& v, ExtendedFlags& fla
 constexpr ExtendedBits propagateNaN(ExtendedBits a, const UnpackedExtended& ua, ExtendedBits b,
                                     const UnpackedExtended& ub, ExtendedFlags& flags)
 {
-    if (ua.kind == ExtendedKind::unsupported || ub.kind == ExtendedKind::unsupported) {
+    if (ua.kind == ExtendedClass::unsupported || ub.kind == ExtendedClass::unsupported) {
         flags |= invalidOperationFlag;
         return defaultExtendedNaN;
     }
-    if (ua.kind == ExtendedKind::signalingNaN || ub.kind == ExtendedKind::signalingNaN) flags |= invalidOperationFlag;
+    if (ua.kind == ExtendedClass::signalingNaN || ub.kind == ExtendedClass::signalingNaN)
+        flags |= invalidOperationFlag;
     ExtendedBits chosen = a;
-    if (!isNaNKind(ua.kind)) {
+    if (!ua.isNaN()) {
         chosen = b;
-    } else if (isNaNKind(ub.kind)) {
+    } else if (ub.isNaN()) {
         if (ua.kind != ub.kind)
-            chosen = ua.kind == ExtendedKind::quietNaN ? a : b;
+            chosen = ua.kind == ExtendedClass::quietNaN ? a : b;
         else if (b.significand > a.significand || (b.significand == a.significand && !ub.sign))
             chosen = b;
     }
