@@ -41,7 +41,9 @@ Real realFromBits(ExtendedBits given)
     return value;
 }
 
-double toDouble(Real value) { return static_cast<double>(value); }
+// Part of the step that stores, as the operator is part of the step that uses
+// it: the stop names that step whatever the compiler would do with a call.
+[[gnu::always_inline]] inline double toDouble(Real value) { return static_cast<double>(value); }
 void waitForUnit() { asm volatile("fwait"); }
 
 #else
@@ -49,7 +51,7 @@ void waitForUnit() { asm volatile("fwait"); }
 using Real = SoftwareExtendedReal;
 
 Real realFromBits(ExtendedBits bits) { return Real::fromBits(opaque(bits)); }
-double toDouble(Real value) { return value.toDouble(); }
+[[gnu::always_inline]] inline double toDouble(Real value) { return value.toDouble(); }
 void waitForUnit() {}
 
 #endif
