@@ -112,8 +112,11 @@ test-software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
 # program is held against the first (Linux x86-64, x87); the others are the
 # Windows build, the Linux build with the arithmetic in software and the Linux
 # aarch64, riscv64 and s390x builds under QEMU. Needs the programs only.
+# DIFFERENTIAL_INPUTS generated files (CI takes fewer: six programs, four of
+# them under an emulator, take minutes per hundred).
+DIFFERENTIAL_INPUTS ?= 300
 test-differential: program windows software-extended aarch64 riscv64 s390x
-	tests/differential/run_differential.sh -n 300 $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe \
+	tests/differential/run_differential.sh -n $(DIFFERENTIAL_INPUTS) $(BUILD)/student-records $(WINDOWS_BUILD)/student-records.exe \
 	    $(SOFTWARE_BUILD)/student-records $(AARCH64_BUILD)/student-records \
 	    $(RISCV64_BUILD)/student-records $(S390X_BUILD)/student-records
 
