@@ -19,7 +19,7 @@ endif
 
 .PHONY: all program build run test install package clean
 .PHONY: windows test-windows test-differential package-windows clean-windows
-.PHONY: software-extended test-software-extended
+.PHONY: software-extended
 .PHONY: aarch64 test-aarch64 clean-aarch64
 .PHONY: release release-windows-x86_64 check-reproducible
 .PHONY: riscv64 test-riscv64 clean-riscv64 s390x test-s390x clean-s390x
@@ -88,10 +88,9 @@ package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 
 # Linux x86-64 with the program's 80-bit arithmetic done in software instead
 # of on the x87 unit: `make software-extended` builds
-# build-software/student-records, which the differential run uses;
-# `make test-software-extended` builds everything there and runs every test
-# (CI does not: `make test` already runs the conversion and arithmetic tests
-# on both implementations).
+# build-software/student-records, which the differential run uses (`make
+# test` already runs the conversion and arithmetic tests on both
+# implementations).
 SOFTWARE_BUILD ?= build-software
 
 $(SOFTWARE_BUILD)/CMakeCache.txt:
@@ -100,10 +99,6 @@ $(SOFTWARE_BUILD)/CMakeCache.txt:
 
 software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
 	cmake --build $(SOFTWARE_BUILD) -j $(JOBS) --target student-records
-
-test-software-extended: $(SOFTWARE_BUILD)/CMakeCache.txt
-	cmake --build $(SOFTWARE_BUILD) -j $(JOBS)
-	ctest --test-dir $(SOFTWARE_BUILD) --progress --output-on-failure -j $(JOBS)
 
 # The programs on the same few hundred generated input files and on varied
 # names typed at the prompts: standard output, the files left and the exit
