@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "extended/wide_integer.h"
 #include "extended/software/software_extended_real.h"
 #include "ratio_report.h"
 #include "tests/support/long_double_bits.h"
@@ -46,7 +47,7 @@ constexpr int setSize = 10000;
 constexpr int gpaDecimals = 2;
 constexpr int gpaWidth = 3;
 
-__extension__ typedef unsigned __int128 Wide;
+using Wide = WideInteger;
 
 // True when x * 10^decimals lies within 1e-17 of a unit of the last decimal
 // from k + 1/2, computed exactly from the bits of x. There the formatter's

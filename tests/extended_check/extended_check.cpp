@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "extended/wide_integer.h"
 #include "extended/software/software_extended_real.h"
 #include "support/x87_reference.h"
 
@@ -301,7 +302,7 @@ void checkCutSmall(Tally& tally, ExtendedBits a)
 // rounding decide. A run that never reaches those operands leaves the broken
 // results equal to the unit's, and the fault goes unseen.
 
-__extension__ typedef unsigned __int128 Product;
+using Product = WideInteger;
 
 struct ExactProduct {
     bool normalOperands;

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "extended/wide_integer.h"
 #include "textio/digit_buffer.h"
 #include "textio/format_constants.h"
 #include "support/short_text_string.h"
@@ -290,7 +291,7 @@ TYPED_TEST(FormatReal, WidthAboveTheTextCapacityIsCapped)
 // Cross-checks with the C library, which prints the exact decimal value of a
 // double rounded to nearest (ties to even).
 
-__extension__ typedef unsigned __int128 Wide;
+using Wide = WideInteger;
 
 // How far x * 10^decimals lies from the nearest k + 1/2, in units of its
 // last decimal, computed exactly from the bits of x.
