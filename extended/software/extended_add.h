@@ -32,22 +32,55 @@ constexpr WideInteger alignedSignificand(std::uint64_t significand, std::int32_t
 // a sticky bit, which is enough for the rounding at 64 bits. When the signs
 // differ the smaller one is negated: the sum is then the difference, never
 // negative, and zero only for equal magnitudes (+0).
-[[gnu::always_inline]] constexpr ExtendedBits addFinite(UnpackedExtended a, UnpackedExtended b, ExtendedFlags& flags)
+[[gnu::noinline]] constexpr ExtendedBits addFinite(UnpackedExtended a, UnpackedExtended b, ExtendedFlags& flags)
 {
-    // The larger one chosen by masks, not by a branch: which one is larger
-    // is anyone's guess.
-    std::uint64_t swap = 0 - static_cast<std::uint64_t>(magnitudeKey(b) > magnitudeKey(a));
-    std::uint64_t large = a.significand ^ ((a.significand ^ b.significand) & swap);
-    std::uint64_t small = a.significand ^ b.significand ^ large;
-    std::int32_t exponent = a.exponent ^ ((a.exponent ^ b.exponent) & static_cast<std::int32_t>(swap));
-    std::int32_t distance = 2 * exponent - a.exponent - b.exponent;
-    bool sign = swap != 0 ? b.sign : a.sign;
-    WideInteger smallWide = alignedSignificand(small, distance);
+    bool swap = magnitudeKey(b) > magnitudeKey(a);
+    const UnpackedExtended& large = swap ? b : a;
+    const UnpackedExtended& small = swap ? a : b;
+    WideInteger smallWide = alignedSignificand(small.significand, large.exponent - small.exponent);
     WideInteger negation = 0 - static_cast<WideInteger>(a.sign != b.sign);
-    WideInteger sum = wideOf(large >> 1, large << 63) + ((smallWide ^ negation) - negation);
+    WideInteger sum = wideOf(large.significand >> 1, large.significand << 63) + ((smallWide ^ negation) - negation);
     if (sum == 0) return ExtendedBits::zero(false);
     int shift = leadingZeros(sum);
-    return roundPackResult(sign, exponent + 1 - shift, sum << shift, flags);
+    return roundPackResult(large.sign, large.exponent + 1 - shift, sum << shift, flags);
+}
+
+// The same sum of two normal values, in line for the common case, exponents
+// less than 64 apart. The larger one is chosen by masks, not by a branch:
+// which one is larger is anyone's guess; so is whether the signs differ, and
+// the smaller one is negated by masks. The 128 bits are two words here, added
+// with an explicit carry, which compilers keep in registers.
+[[gnu::always_inline]] constexpr ExtendedBits addNormal(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
+{
+    std::int32_t aExponent = a.biasedExponent();
+    std::int32_t bExponent = b.biasedExponent();
+    std::uint64_t swap = 0 - static_cast<std::uint64_t>(wideOf(bExponent, b.significand) >
+                                                        wideOf(aExponent, a.significand));
+    std::int32_t exponent = aExponent ^ ((aExponent ^ bExponent) & static_cast<std::int32_t>(swap));
+    std::int32_t distance = 2 * exponent - aExponent - bExponent;
+    if (distance > 63) [[unlikely]]
+        return addFinite(normalOperand(a), normalOperand(b), flags);
+    std::uint64_t large = a.significand ^ ((a.significand ^ b.significand) & swap);
+    std::uint64_t small = a.significand ^ b.significand ^ large;
+    bool sign = ((a.signAndExponent ^ ((a.signAndExponent ^ b.signAndExponent) & swap)) & extendedSignBit) != 0;
+    // The smaller significand at its place, negated when the signs differ.
+    std::uint64_t negation = 0 - static_cast<std::uint64_t>(a.sign() != b.sign());
+    std::uint64_t smallLow = small << (63 - distance);
+    std::uint64_t smallHigh = (small >> distance) >> 1;
+    smallHigh = (smallHigh ^ negation) + (negation & static_cast<std::uint64_t>(smallLow == 0));
+    smallLow = (smallLow ^ negation) - negation;
+    std::uint64_t low = (large << 63) + smallLow;
+    std::uint64_t high = (large >> 1) + smallHigh + static_cast<std::uint64_t>(low < smallLow);
+    if (high == 0) [[unlikely]] {
+        // A difference that cancelled the whole high word.
+        if (low == 0) return ExtendedBits::zero(false);
+        high = low;
+        low = 0;
+        exponent -= 64;
+    }
+    int shift = std::countl_zero(high);
+    high = (high << shift) | ((low >> 1) >> (63 - shift));
+    return roundPackResult(sign, exponent + 1 - shift, wideOf(high, low << shift), flags);
 }
 
 // Any operand not normal.
@@ -78,10 +111,22 @@ constexpr WideInteger alignedSignificand(std::uint64_t significand, std::int32_t
     return addFinite(ua, ub, flags);
 }
 
+// Both operands normal and below the largest binade: their sum is at most
+// twice the largest value there, which the largest binade holds exactly, so
+// it stays finite and raises nothing that stops the program (a difference
+// that cancels to a tiny result raises only the masked underflow and
+// precision).
+constexpr bool sumCannotStop(ExtendedBits a, ExtendedBits b)
+{
+    constexpr std::uint16_t bound = extendedExponentMask - 2;
+    return a.integerBit() && b.integerBit() && static_cast<std::uint16_t>(a.biasedExponent() - 1) < bound &&
+           static_cast<std::uint16_t>(b.biasedExponent() - 1) < bound;
+}
+
 [[gnu::always_inline]] constexpr ExtendedBits addExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
     if (bothNormal(a, b)) [[likely]]
-        return addFinite(normalOperand(a), normalOperand(b), flags);
+        return addNormal(a, b, flags);
     return addSpecial(a, b, flags);
 }
 
@@ -89,7 +134,7 @@ constexpr WideInteger alignedSignificand(std::uint64_t significand, std::int32_t
 [[gnu::always_inline]] constexpr ExtendedBits subtractExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
     if (bothNormal(a, b)) [[likely]]
-        return addFinite(normalOperand(a), normalOperand(b.negated()), flags);
+        return addNormal(a, b.negated(), flags);
     if (b.isNaN()) return propagateNaN(a, unpackExtended(a), b, unpackExtended(b), flags);
     return addSpecial(a, b.negated(), flags);
 }

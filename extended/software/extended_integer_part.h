@@ -41,8 +41,33 @@ struct ExtendedCut {
     std::int64_t integer;
 };
 
+// A zero, a denormal or a normal value below 2^63 in magnitude: the common
+// case of a cut, which raises nothing that stops the program.
+constexpr bool cutCannotStop(ExtendedBits a)
+{
+    std::uint16_t exponent = a.biasedExponent();
+    return exponent == 0 || (a.integerBit() && exponent < extendedExponentBias + 63);
+}
+
+// The cut of such a value: below 1 it is +0; otherwise the value with its
+// bits below the binary point cleared, which keeps its exponent.
+[[gnu::always_inline]] constexpr ExtendedCut plainCut(ExtendedBits a, ExtendedFlags& flags)
+{
+    std::int32_t integerBits = a.biasedExponent() - extendedExponentBias + 1;
+    if (integerBits <= 0) {
+        if (a.significand != 0) flags |= precisionFlag;
+        return {ExtendedBits::zero(false), 0};
+    }
+    int fractionBits = 64 - integerBits;
+    std::uint64_t magnitude = a.significand >> fractionBits;
+    if ((a.significand << integerBits) != 0) flags |= precisionFlag;
+    auto integer = static_cast<std::int64_t>(magnitude);
+    return {{a.signAndExponent, magnitude << fractionBits}, a.sign() ? -integer : integer};
+}
+
 constexpr ExtendedCut cutSmallBits(ExtendedBits a, ExtendedFlags& flags)
 {
+    if (cutCannotStop(a)) return plainCut(a, flags);
     UnpackedExtended ua = unpackExtended(a);
     std::int32_t integerBits = ua.exponent - extendedExponentBias + 1;
     std::int64_t integer = 0;

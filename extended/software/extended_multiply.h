@@ -37,6 +37,16 @@ namespace softwareExtended {
     return multiplyFinite(ua, ub, flags);
 }
 
+// Both operands normal, with exponents whose sum keeps the product, even
+// carried once and rounded up, below the largest exponent: it raises nothing
+// that stops the program (a tiny product raises only the masked underflow
+// and precision).
+constexpr bool productCannotStop(ExtendedBits a, ExtendedBits b)
+{
+    return bothNormal(a, b) &&
+           a.biasedExponent() + b.biasedExponent() < extendedExponentMask - 1 + extendedExponentBias;
+}
+
 [[gnu::always_inline]] constexpr ExtendedBits multiplyExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
     if (bothNormal(a, b)) [[likely]]

@@ -4,10 +4,12 @@
 // rounding to nearest; overflow, zero divide and invalid operation unmasked).
 //
 // In constant evaluation an operation gives its masked result (an infinity or
-// the default NaN). At run time every operation that can raise runs out of
-// line: when its result raises an unmasked exception, it delivers the
-// processor exception at once, for the level of the routine that used the
-// operator, as the x87 unit traps at the wait that follows the instruction.
+// the default NaN). At run time an add, subtract, multiply or cut whose
+// operands cannot raise an unmasked exception is computed in line; every
+// other operation runs out of line: when its result raises an unmasked
+// exception, it delivers the processor exception at once, for the level of
+// the routine that used the operator, as the x87 unit traps at the wait that
+// follows the instruction.
 //
 // The operations' parts lie in the namespace softwareExtended, so that none
 // of their names meets a name of the layers above.
@@ -83,6 +85,10 @@ public:
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(addExtended(a.bits_, b.bits_, flags));
         }
+        if (sumCannotStop(a.bits_, b.bits_)) [[likely]] {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(addNormal(a.bits_, b.bits_, flags));
+        }
         return SoftwareExtendedReal(runTime::add(a.bits_, b.bits_));
     }
 
@@ -93,6 +99,10 @@ public:
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(subtractExtended(a.bits_, b.bits_, flags));
         }
+        if (sumCannotStop(a.bits_, b.bits_)) [[likely]] {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(addNormal(a.bits_, b.bits_.negated(), flags));
+        }
         return SoftwareExtendedReal(runTime::subtract(a.bits_, b.bits_));
     }
 
@@ -102,6 +112,10 @@ public:
         if (std::is_constant_evaluated()) {
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(multiplyExtended(a.bits_, b.bits_, flags));
+        }
+        if (productCannotStop(a.bits_, b.bits_)) [[likely]] {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(multiplyFinite(normalOperand(a.bits_), normalOperand(b.bits_), flags));
         }
         return SoftwareExtendedReal(runTime::multiply(a.bits_, b.bits_));
     }
@@ -206,6 +220,9 @@ private:
     if (std::is_constant_evaluated()) {
         ExtendedFlags flags = 0;
         cut = cutSmallBits(v.bits(), flags);
+    } else if (cutCannotStop(v.bits())) [[likely]] {
+        ExtendedFlags flags = 0;
+        cut = plainCut(v.bits(), flags);
     } else {
         cut = runTime::cutSmall(v.bits());
     }

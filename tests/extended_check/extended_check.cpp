@@ -203,13 +203,22 @@ bool record(Tally& tally, bool same)
 
 using SoftwareBinary = ExtendedBits (*)(ExtendedBits, ExtendedBits, ExtendedFlags&);
 using ReferenceBinary = x87Reference::Result (*)(ExtendedBits, ExtendedBits);
+// The test that lets an operator compute in line, trusting that the
+// operands raise nothing unmasked: the unit must agree.
+using CannotStop = bool (*)(ExtendedBits, ExtendedBits);
 
-void checkBinary(Tally& tally, SoftwareBinary software, ReferenceBinary reference, ExtendedBits a, ExtendedBits b)
+bool raisesUnmasked(std::uint8_t flags) { return (flags & unmaskedExtendedFlags) != 0; }
+
+void checkBinary(Tally& tally, SoftwareBinary software, ReferenceBinary reference, ExtendedBits a, ExtendedBits b,
+                 CannotStop cannotStop = nullptr)
 {
     ExtendedFlags flags = 0;
     ExtendedBits ours = software(a, b, flags);
     x87Reference::Result theirs = reference(a, b);
-    if (!record(tally, ours == theirs.bits && flags == theirs.flags)) return;
+    bool trusted = cannotStop != nullptr && cannotStop(a, b);
+    if (!record(tally, ours == theirs.bits && flags == theirs.flags && !(trusted && raisesUnmasked(theirs.flags))))
+        return;
+    if (trusted) std::printf(" (taken as unable to raise)");
     showBits("a", a);
     showBits("b", b);
     showBits("software", ours);
@@ -288,7 +297,11 @@ void checkCutSmall(Tally& tally, ExtendedBits a)
     ExtendedFlags flags = 0;
     ExtendedCut ours = cutSmallBits(a, flags);
     x87Reference::CutResult theirs = x87Reference::cutSmall(a);
-    if (!record(tally, ours.value == theirs.value && ours.integer == theirs.integer && flags == theirs.flags)) return;
+    bool trusted = cutCannotStop(a);
+    if (!record(tally, ours.value == theirs.value && ours.integer == theirs.integer && flags == theirs.flags &&
+                           !(trusted && raisesUnmasked(theirs.flags))))
+        return;
+    if (trusted) std::printf(" (taken as unable to raise)");
     showBits("a", a);
     showBits("software", ours.value);
     std::printf(" %" PRId64 " flags %02X", ours.integer, flags);
@@ -418,9 +431,9 @@ int main(int argc, char** argv)
     for (std::uint64_t n = 0; n < count; n++) {
         ExtendedBits a = drawOperand(random);
         ExtendedBits b = drawPartner(random, a);
-        checkBinary(tallies[0], addExtended, x87Reference::add, a, b);
-        checkBinary(tallies[1], subtractExtended, x87Reference::subtract, a, b);
-        checkBinary(tallies[2], multiplyExtended, x87Reference::multiply, a, b);
+        checkBinary(tallies[0], addExtended, x87Reference::add, a, b, sumCannotStop);
+        checkBinary(tallies[1], subtractExtended, x87Reference::subtract, a, b, sumCannotStop);
+        checkBinary(tallies[2], multiplyExtended, x87Reference::multiply, a, b, productCannotStop);
         checkBinary(tallies[3], divideExtended, x87Reference::divide, a, b);
         checkCompare(tallies[4], a, b, true);
         checkCompare(tallies[5], a, random.below(4) == 0 ? a : b, false);
