@@ -9,7 +9,7 @@
 #include "textio/format_constants.h"
 #include "textio/real_format.h"
 #include "textio/real_format_layout.h"
-#include "textio/small_real_digits.h"
+#include "textio/exact_real_digits.h"
 
 namespace realFormatSteps {
 
@@ -164,12 +164,12 @@ ShortText<255> formatReal(const Real& x, std::int32_t decimals, std::int32_t wid
     c.buffer.count = 1;
     c.remaining = realSignificantDigits;
     c.exponent = 0;
-    // Small magnitudes, such as every grade point, take the integer steps;
-    // the others the extended-precision steps. Both give the same digits (see
-    // small_real_digits.h).
-    SmallConversion small = convertSmallMagnitude(bits.magnitude(), decimals, c.buffer);
-    if (small.done)
-        c.exponent = small.exponent;
+    // The common magnitudes, every grade point among them, take the integer
+    // steps; the others the extended-precision steps. Both give the same
+    // digits (see exact_real_digits.h).
+    ExactConversion exact = convertExactMagnitude(bits.magnitude(), decimals, c.buffer);
+    if (exact.done)
+        c.exponent = exact.exponent;
     else
         convertMagnitude(c, negative ? -x : x, decimals);
 

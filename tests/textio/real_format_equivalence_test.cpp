@@ -1,6 +1,6 @@
 // formatReal against the literal algorithm (literal_real_format.cpp) on
-// millions of values: the small magnitudes that take the integer steps and
-// the boundaries of their range, decimal ties, doubles of every magnitude and
+// millions of values: the magnitudes that take the integer steps and the
+// boundaries of their ranges, decimal ties, doubles of every magnitude and
 // extended values of every exponent. The texts must be the same, byte for
 // byte, with invalid operation, zero division and overflow stopping the test
 // (on the x87 unit under the program's own control word, which unmasks them).
@@ -155,6 +155,64 @@ TYPED_TEST(FormatRealEquivalence, EdgesOfTheIntegerSteps)
         edges[count++] = V::integer(3) + units.ofDecimals[p];
     }
     for (int k = 1; k < 90; k++) edges[count++] = V::quotient(k, 10);
+
+    Comparison<TypeParam> comparison;
+    for (int e = 0; e < count; e++) {
+        Real below = edges[e];
+        Real above = edges[e];
+        for (int step = 0; step <= 64; step++) {
+            for (int decimals = 0; decimals <= 17; decimals++) {
+                comparison.check(below, decimals);
+                comparison.check(above, decimals);
+            }
+            below = nextTowardZero(below);
+            above = nextAwayFromZero(above);
+        }
+    }
+    comparison.expectAllSame(count * 65L * 18 * 2);
+}
+
+// 2^3 to 2^57: the magnitudes whose integer digits come from their integer
+// part (above 9, below 10^16) and beyond that range, with full 64-bit and
+// with double significands, either sign.
+TYPED_TEST(FormatRealEquivalence, MagnitudesWithIntegerDigits)
+{
+    std::mt19937_64 random(4);
+    Comparison<TypeParam> comparison;
+    for (int i = 0; i < 1000000; i++) {
+        std::uint16_t exponent = static_cast<std::uint16_t>(16383 + 3 + random() % 55);
+        std::uint64_t significand = i % 2 == 0 ? significandOf(random) : doubleSignificandOf(random);
+        std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
+        comparison.check(TypeParam::fromBits({static_cast<std::uint16_t>(sign | exponent), significand}),
+                         pickDecimals(random));
+    }
+    comparison.expectAllSame(1000000);
+}
+
+// The values within 64 units of the last place of each edge of the integer
+// digits taken from the integer part: each power of ten up to 10^17 and 10
+// and 10^16 less their thresholds (round(1 - t) and 1 - 10^-11 of them, and
+// the integers just above and below 10^D - max(1, 10^(D - 11)), where the
+// real steps take over), 2^53 and 2^54, with 0 to 17 decimals.
+TYPED_TEST(FormatRealEquivalence, EdgesOfTheIntegerDigits)
+{
+    using Real = TypeParam;
+    using V = ExtendedValues<Real>;
+    constexpr FormatLimits<Real> limits = formatLimits<Real>();
+    const Real nearlyOne = V::integer(1) - V::quotient(1, 100000000000);
+    Real edges[200];
+    int count = 0;
+    std::int64_t power = 1;
+    for (int d = 1; d <= 17; d++) {
+        power *= 10;
+        std::int64_t margin = d > 11 ? power / 100000000000 : 1;
+        for (Real edge : {V::integer(power), V::integer(power) * limits.belowOne, V::integer(power) * nearlyOne,
+                          V::integer(power - margin), V::integer(power - margin - 1),
+                          V::integer(power - margin) + V::quotient(1, 3), V::integer(power - margin - 1) + nearlyOne})
+            edges[count++] = edge;
+    }
+    edges[count++] = V::integer(std::int64_t{1} << 53);
+    edges[count++] = V::integer(std::int64_t{1} << 54);
 
     Comparison<TypeParam> comparison;
     for (int e = 0; e < count; e++) {

@@ -1,4 +1,4 @@
-#include "textio/small_real_digits.h"
+#include "textio/exact_real_digits.h"
 
 #include "extended/extended_bits.h"
 #include "extended/nearest_rounding.h"
@@ -122,31 +122,72 @@ bool takeExactDigits(Fixed fraction, int count, std::uint8_t* digits)
     return true;
 }
 
-}  // namespace
+// The integer digits of a magnitude v above 9 and below 10^16.
+//
+// The steps take the quotients q(0) = v, q(k) = round(q(k-1) / 10) while
+// q(k) > round(1 - t), and the digit of q(k) is
+// trunc(q(k) - 10 x trunc(q(k+1))). Below 2^64 each q(k-1) is a multiple of
+// its unit u, a power of two of at most 1. q(k-1) / 10 lies three binades or
+// more below q(k-1), so its rounding moves it by at most u / 16, while an
+// integer above it is at least u / 10 away (ten times the gap is a nonzero
+// multiple of u): the rounding never reaches that integer, and
+// trunc(q(k)) = trunc(q(k-1) / 10). So trunc(q(k)) = trunc(n / 10^k), n being
+// the integer part of v; q(k) - 10 x trunc(q(k+1)) is a multiple of u below
+// 10, exact, and its digit is the k-th decimal digit of n.
+//
+// The walk goes on while 10^k <= n, where q(k) >= 1. At the first k with
+// 10^k > n, the count D of n's digits, q(D) is v / 10^D within a relative
+// 10^-18 (D roundings of 2^-64 at most); when v <= 10^D x (1 - 10^-11) it is
+// below round(1 - t), about 1 - 10^-15, and the walk stops: D digits and the
+// exponent D - 1. Nearer below a power of ten the last quotient may still
+// pass round(1 - t) and give a leading zero; such magnitudes, those with
+// n >= 10^D - max(1, 10^(D - 11)), are left to the real steps.
+constexpr int wholeDigitsLimit = 16;
 
-SmallConversion convertSmallMagnitude(ExtendedBits magnitude, int decimals, DigitBuffer& buffer)
+struct PowersOfTen {
+    std::uint64_t of[wholeDigitsLimit + 1];
+};
+
+constexpr PowersOfTen powersOfTen()
 {
-    Fixed v;
-    if (!fixedFromMagnitude(magnitude, v)) return {false, 0};
+    PowersOfTen powers{};
+    powers.of[0] = 1;
+    for (int k = 1; k <= wholeDigitsLimit; k++) powers.of[k] = 10 * powers.of[k - 1];
+    return powers;
+}
 
-    // Integer digits: one quotient (round(v / 10) is at most round(0.9), below
-    // round(1 - t)), so one digit, trunc(v), and e = 0; then v = frac(v).
-    // Leading zeros, for a value from round(0.1 - t) to round(1 - t): none
-    // to scale away, and e = -1.
-    int remaining = realSignificantDigits;
-    int exponent = 0;
-    if (v > fixedBelowOne) {
-        appendDigit(buffer, integerPart(v));
-        remaining--;
-        v &= fractionMask;
-    } else if (v != 0) {
-        exponent = -1;
+constexpr PowersOfTen tenTo = powersOfTen();
+
+// Appends the integer digits and gives the exponent and the fraction of v,
+// or takes nothing when v lies outside the range.
+bool takeIntegerDigits(ExtendedBits magnitude, DigitBuffer& buffer, int& exponent, Fixed& fraction)
+{
+    int binaryExponent = magnitude.biasedExponent() - extendedExponentBias;
+    if (binaryExponent < 3 || binaryExponent > 53 || !magnitude.integerBit()) return false;
+    std::uint64_t whole = magnitude.significand >> (63 - binaryExponent);
+    if (whole < 10 || whole >= tenTo.of[wholeDigitsLimit]) return false;
+    int count = 2;
+    while (whole >= tenTo.of[count]) count++;
+    std::uint64_t margin = count > 11 ? tenTo.of[count - 11] : 1;
+    if (whole >= tenTo.of[count] - margin) return false;
+
+    std::uint8_t digits[wholeDigitsLimit];
+    for (int i = count - 1; i >= 0; i--) {
+        digits[i] = static_cast<std::uint8_t>(whole % 10);
+        whole /= 10;
     }
-    if (remaining > decimals) remaining = decimals;
+    for (int i = 0; i < count; i++) appendDigit(buffer, digits[i]);
+    exponent = count - 1;
+    // The bits below the binary point, 2^-60 and up, as a count of 2^-124.
+    fraction = static_cast<Fixed>(magnitude.significand << (binaryExponent + 1)) << (fractionBits - 64);
+    return true;
+}
 
-    // Fraction digits: the half unit, the carry into the last digit, and the
-    // digits. Below 1 the fraction of v is v itself, so both ways of the
-    // digit step take ten times the fraction.
+// The half unit, the carry into the last digit, and the digits of a fraction
+// below 1. Below 1 the fraction of v is v itself, so both ways of the digit
+// step take ten times the fraction.
+void produceFractionDigits(Fixed v, int remaining, DigitBuffer& buffer)
+{
     Fixed half = halfUnitsFixed.ofDecimals[remaining];
     if (v >= half) v = roundToSignificand(v + half);
     if (v >= one) {
@@ -162,5 +203,33 @@ SmallConversion convertSmallMagnitude(ExtendedBits magnitude, int decimals, Digi
             appendDigit(buffer, integerPart(v));
         }
     }
+}
+
+}  // namespace
+
+ExactConversion convertExactMagnitude(ExtendedBits magnitude, int decimals, DigitBuffer& buffer)
+{
+    int remaining = realSignificantDigits;
+    int exponent = 0;
+    Fixed v;
+    if (fixedFromMagnitude(magnitude, v)) {
+        // Integer digits: one quotient (round(v / 10) is at most round(0.9),
+        // below round(1 - t)), so one digit, trunc(v), and e = 0; then
+        // v = frac(v). Leading zeros, for a value from round(0.1 - t) to
+        // round(1 - t): none to scale away, and e = -1.
+        if (v > fixedBelowOne) {
+            appendDigit(buffer, integerPart(v));
+            remaining--;
+            v &= fractionMask;
+        } else if (v != 0) {
+            exponent = -1;
+        }
+    } else if (takeIntegerDigits(magnitude, buffer, exponent, v)) {
+        remaining -= exponent + 1;
+    } else {
+        return {false, 0};
+    }
+    if (remaining > decimals) remaining = decimals;
+    produceFractionDigits(v, remaining, buffer);
     return {true, exponent};
 }
