@@ -201,7 +201,9 @@ RealParseOf<Real> parseReal(ByteView token)
 
     if (negative) mantissa = -mantissa;
 
-    mantissa = scale(mantissa, exponent, negativeExponent);
+    // Without an exponent the scaling is by 10^0 = 1, which changes no value
+    // a mantissa can have and raises nothing unmasked: it is left out.
+    if (exponent != 0) mantissa = scale(mantissa, exponent, negativeExponent);
 
     // Trailing bytes are looked for only after the scaling: an overflowing
     // power of ten stops the program before a malformed tail is noticed.

@@ -54,6 +54,15 @@ namespace softwareExtended {
     return divideFinite(ua, ub, flags);
 }
 
+// Both operands normal, with exponents whose difference keeps the quotient,
+// even rounded up to the next binade, below the largest exponent: it raises
+// nothing that stops the program (a tiny quotient raises only the masked
+// underflow and precision).
+constexpr bool quotientCannotStop(ExtendedBits a, ExtendedBits b)
+{
+    return bothNormal(a, b) && a.biasedExponent() - b.biasedExponent() < extendedExponentMask - 1 - extendedExponentBias;
+}
+
 [[gnu::always_inline]] constexpr ExtendedBits divideExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
 {
     if (bothNormal(a, b)) [[likely]]

@@ -4,8 +4,8 @@
 // rounding to nearest; overflow, zero divide and invalid operation unmasked).
 //
 // In constant evaluation an operation gives its masked result (an infinity or
-// the default NaN). At run time an add, subtract, multiply or cut whose
-// operands cannot raise an unmasked exception is computed in line; every
+// the default NaN). At run time an add, subtract, multiply, divide or cut
+// whose operands cannot raise an unmasked exception is computed in line; every
 // other operation runs out of line: when its result raises an unmasked
 // exception, it delivers the processor exception at once, for the level of
 // the routine that used the operator, as the x87 unit traps at the wait that
@@ -126,6 +126,10 @@ public:
         if (std::is_constant_evaluated()) {
             ExtendedFlags flags = 0;
             return SoftwareExtendedReal(divideExtended(a.bits_, b.bits_, flags));
+        }
+        if (quotientCannotStop(a.bits_, b.bits_)) [[likely]] {
+            ExtendedFlags flags = 0;
+            return SoftwareExtendedReal(divideFinite(normalOperand(a.bits_), normalOperand(b.bits_), flags));
         }
         return SoftwareExtendedReal(runTime::divide(a.bits_, b.bits_));
     }

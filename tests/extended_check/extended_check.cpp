@@ -434,7 +434,7 @@ int main(int argc, char** argv)
         checkBinary(tallies[0], addExtended, x87Reference::add, a, b, sumCannotStop);
         checkBinary(tallies[1], subtractExtended, x87Reference::subtract, a, b, sumCannotStop);
         checkBinary(tallies[2], multiplyExtended, x87Reference::multiply, a, b, productCannotStop);
-        checkBinary(tallies[3], divideExtended, x87Reference::divide, a, b);
+        checkBinary(tallies[3], divideExtended, x87Reference::divide, a, b, quotientCannotStop);
         checkCompare(tallies[4], a, b, true);
         checkCompare(tallies[5], a, random.below(4) == 0 ? a : b, false);
         checkToDouble(tallies[6], a);
