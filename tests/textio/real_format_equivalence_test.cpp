@@ -119,20 +119,48 @@ std::uint64_t significandOf(std::mt19937_64& random) { return random() | (1ull <
 // A double's significand: the low 11 of 64 bits are zero.
 std::uint64_t doubleSignificandOf(std::mt19937_64& random) { return significandOf(random) & ~0x7FFull; }
 
-TYPED_TEST(FormatRealEquivalence, SmallMagnitudesAroundTheIntegerSteps)
+// Random values of the binades 2^lowest to 2^(lowest + binades - 1), half
+// with full 64-bit and half with double significands, either sign.
+template <typename Real>
+void checkRandomValues(std::uint64_t seed, int lowest, int binades, long cases)
 {
-    // 2^-6 to 2^5: the whole range from round(0.1 - t) to 9 and beyond it on
-    // both sides, with full 64-bit and with double significands, either sign.
-    std::mt19937_64 random(1);
-    Comparison<TypeParam> comparison;
-    for (int i = 0; i < 3000000; i++) {
-        std::uint16_t exponent = static_cast<std::uint16_t>(16383 - 6 + random() % 11);
+    std::mt19937_64 random(seed);
+    Comparison<Real> comparison;
+    for (long i = 0; i < cases; i++) {
+        auto exponent = static_cast<std::uint16_t>(16383 + lowest + static_cast<int>(random() % binades));
         std::uint64_t significand = i % 2 == 0 ? significandOf(random) : doubleSignificandOf(random);
         std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
-        comparison.check(TypeParam::fromBits({static_cast<std::uint16_t>(sign | exponent), significand}),
+        comparison.check(Real::fromBits({static_cast<std::uint16_t>(sign | exponent), significand}),
                          pickDecimals(random));
     }
-    comparison.expectAllSame(3000000);
+    comparison.expectAllSame(cases);
+}
+
+// Each edge and the 64 values on either side of it, with 0 to 17 decimals.
+template <typename Real>
+void checkAroundEdges(const Real* edges, int count)
+{
+    Comparison<Real> comparison;
+    for (int e = 0; e < count; e++) {
+        Real below = edges[e];
+        Real above = edges[e];
+        for (int step = 0; step <= 64; step++) {
+            for (int decimals = 0; decimals <= 17; decimals++) {
+                comparison.check(below, decimals);
+                comparison.check(above, decimals);
+            }
+            below = nextTowardZero(below);
+            above = nextAwayFromZero(above);
+        }
+    }
+    comparison.expectAllSame(count * 65L * 18 * 2);
+}
+
+TYPED_TEST(FormatRealEquivalence, SmallMagnitudesAroundTheIntegerSteps)
+{
+    // Values from 2^-6 to 2^5: the whole range from round(0.1 - t) to 9 and
+    // beyond it on both sides.
+    checkRandomValues<TypeParam>(1, -6, 11, 3000000);
 }
 
 // The values within 64 units of the last place of each edge of the integer
@@ -155,39 +183,12 @@ TYPED_TEST(FormatRealEquivalence, EdgesOfTheIntegerSteps)
         edges[count++] = V::integer(3) + units.ofDecimals[p];
     }
     for (int k = 1; k < 90; k++) edges[count++] = V::quotient(k, 10);
-
-    Comparison<TypeParam> comparison;
-    for (int e = 0; e < count; e++) {
-        Real below = edges[e];
-        Real above = edges[e];
-        for (int step = 0; step <= 64; step++) {
-            for (int decimals = 0; decimals <= 17; decimals++) {
-                comparison.check(below, decimals);
-                comparison.check(above, decimals);
-            }
-            below = nextTowardZero(below);
-            above = nextAwayFromZero(above);
-        }
-    }
-    comparison.expectAllSame(count * 65L * 18 * 2);
+    checkAroundEdges(edges, count);
 }
 
-// 2^3 to 2^57: the magnitudes whose integer digits come from their integer
-// part (above 9, below 10^16) and beyond that range, with full 64-bit and
-// with double significands, either sign.
-TYPED_TEST(FormatRealEquivalence, MagnitudesWithIntegerDigits)
-{
-    std::mt19937_64 random(4);
-    Comparison<TypeParam> comparison;
-    for (int i = 0; i < 1000000; i++) {
-        std::uint16_t exponent = static_cast<std::uint16_t>(16383 + 3 + random() % 55);
-        std::uint64_t significand = i % 2 == 0 ? significandOf(random) : doubleSignificandOf(random);
-        std::uint16_t sign = (random() & 1) != 0 ? 0x8000 : 0;
-        comparison.check(TypeParam::fromBits({static_cast<std::uint16_t>(sign | exponent), significand}),
-                         pickDecimals(random));
-    }
-    comparison.expectAllSame(1000000);
-}
+// Values from 2^3 to 2^58: the magnitudes whose integer digits come from their
+// integer part (above 9, below 10^16) and beyond that range.
+TYPED_TEST(FormatRealEquivalence, MagnitudesWithIntegerDigits) { checkRandomValues<TypeParam>(4, 3, 55, 1000000); }
 
 // The values within 64 units of the last place of each edge of the integer
 // digits taken from the integer part: each power of ten up to 10^17 and 10
@@ -213,21 +214,7 @@ TYPED_TEST(FormatRealEquivalence, EdgesOfTheIntegerDigits)
     }
     edges[count++] = V::integer(std::int64_t{1} << 53);
     edges[count++] = V::integer(std::int64_t{1} << 54);
-
-    Comparison<TypeParam> comparison;
-    for (int e = 0; e < count; e++) {
-        Real below = edges[e];
-        Real above = edges[e];
-        for (int step = 0; step <= 64; step++) {
-            for (int decimals = 0; decimals <= 17; decimals++) {
-                comparison.check(below, decimals);
-                comparison.check(above, decimals);
-            }
-            below = nextTowardZero(below);
-            above = nextAwayFromZero(above);
-        }
-    }
-    comparison.expectAllSame(count * 65L * 18 * 2);
+    checkAroundEdges(edges, count);
 }
 
 // Short decimals (n / 10^j, whose doubles lie near a decimal half) and exact
