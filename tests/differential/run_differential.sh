@@ -212,17 +212,28 @@ runCase() {
   rm -rf "$folder" && mkdir -p "$folder/sub"
   cp "$2" "$folder/in.txt"
   cp "$2" "$folder/sub/in.txt"
-  (cd "$folder" && printf '%s\n%s\n' "$3" "$4" | runProgram "$program" > "$work/console" 2> /dev/null) || code=$?
+  (cd "$folder" && printf '%s\n%s\n' "$3" "$4" | runProgram "$program" > "$work/console-$1" 2> /dev/null) || code=$?
   {
     echo "exit code $code"
     echo "--- standard output"
-    normalise "$work/console"
+    normalise "$work/console-$1"
     echo "--- files"
     (cd "$folder" && find . -mindepth 1 | LC_ALL=C sort | while IFS= read -r name; do
       if [ -d "$name" ]; then echo "$name/"; else echo "$name $(md5sum < "$name" | cut -c1-32)"; fi
     done)
   } > "$work/result-$1"
   echo "$code" > "$work/code-$1"
+}
+
+# runCases INPUT-FILE INPUT-NAME OUTPUT-NAME: every program on the case, side
+# by side (each in a folder of its own).
+runCases() {
+  local p pid pids=()
+  for ((p = 0; p < ${#programs[@]}; p++)); do
+    runCase "$p" "$@" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid"; done
 }
 
 failures=0
@@ -263,7 +274,7 @@ compareCase() {
 }
 
 for ((i = 0; i < count; i++)); do
-  for ((p = 0; p < ${#programs[@]}; p++)); do runCase "$p" "$work/inputs/case-$i.txt" in.txt out.txt; done
+  runCases "$work/inputs/case-$i.txt" in.txt out.txt
   compareCase "case $i" in.txt out.txt || cp "$work/inputs/case-$i.txt" "./differential-case-$i.txt"
   code=$(cat "$work/code-0")
   codes[$code]=$((${codes[$code]:-0} + 1))
@@ -274,7 +285,7 @@ for i in "${!typedInputs[@]}"; do
   input=${typedInputs[i]}
   output=${typedOutputs[i]}
   typedSeen["$input"$'\t'"$output"]=1
-  for ((p = 0; p < ${#programs[@]}; p++)); do runCase "$p" "$work/example.txt" "$input" "$output"; done
+  runCases "$work/example.txt" "$input" "$output"
   compareCase "names [$input] [$output]" "$input" "$output" || true
 done
 for key in "${!listedCases[@]}"; do
