@@ -18,9 +18,9 @@
 #
 # A program's system is Windows for a .exe, which runs through
 # cmake/wine-run.sh (WINEPREFIX as there, by default the prefix beside the
-# program), and Linux for any other, which runs as it is, or under QEMU user
-# mode when it is built for another processor than this machine's (aarch64,
-# riscv64, s390x). Each prefix keeps
+# program), and Linux for any other, which runs as it is, or under the
+# emulator its build names (QEMU user mode for another processor than this
+# machine's). Each prefix keeps
 # one Wine server for the whole run (cmake/wine-server.sh).
 # Prints every difference and a summary; exits 1 when any case fails. The
 # input of a failing generated case is kept as differential-case-N.txt in the
@@ -50,36 +50,17 @@ systemOf() {
   esac
 }
 
-# The processor a Linux program is built for, by its ELF header: the machine
-# number is two bytes at offset 18, in the byte order the header gives at
-# offset 5 (1 little-endian, 2 big-endian: s390x).
-processorOf() {
-  local order machine
-  order=$(od -An -tu1 -j5 -N1 "$1" | tr -d ' ')
-  if [ "$order" = 2 ]; then
-    machine=$(od -An -tx1 -j18 -N2 "$1" | tr -d ' ')
-  else
-    machine=$(od -An -tx1 -j18 -N2 "$1" | awk '{ print $2 $1 }')
-  fi
-  case $machine in
-    003e) echo x86_64 ;;
-    00b7) echo aarch64 ;;
-    00f3) echo riscv64 ;;
-    0016) echo s390x ;;
-    *) echo "unknown ELF machine $machine: $1" >&2; exit 2 ;;
-  esac
-}
-
 # runProgram PROGRAM: runs it in the current folder, standard input and output
 # as given; a Linux program built for another processor than this machine's
-# runs under QEMU user mode.
+# runs under the emulator its build names in emulator.txt beside it, one word
+# a line (empty for a program of this machine).
 runProgram() {
   case $(systemOf "$1") in
     Windows) WINEPREFIX=$(winePrefixOf "$1") "$source/cmake/wine-run.sh" "$1" ;;
     *)
-      local processor
-      processor=$(processorOf "$1")
-      if [ "$processor" = "$(uname -m)" ]; then "$1"; else "qemu-$processor-static" "$1"; fi
+      local emulator=()
+      if [ -f "$(dirname "$1")/emulator.txt" ]; then mapfile -t emulator < "$(dirname "$1")/emulator.txt"; fi
+      "${emulator[@]}" "$1"
       ;;
   esac
 }

@@ -3,7 +3,7 @@
 // allocation counter (tests/allocation), which reports at the end of the
 // process how often the C library's allocator was called after the entry
 // and the process's peak resident memory.
-// Cannot run on windows: the counter replaces the allocator of the GNU C library.
+// POSIX only: the counter replaces the allocator of the GNU C library.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The command line: --help (or /?) and --version answer and end without a dialogue
 // and without opening anything; every other argument leaves the dialogue
 // exactly as it is without arguments.
-// Cannot run on windows: it writes to /dev/full and reads the manual page.
+// POSIX only: it writes to /dev/full and reads the manual page.
 
 #include <gtest/gtest.h>
 

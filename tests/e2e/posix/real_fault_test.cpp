@@ -1,6 +1,6 @@
 // The built program against real faults of its output file and its
 // descriptors: the exit code, the report, and what the files keep.
-// Cannot run on windows: it needs /dev/full and resource limits (RLIMIT_NOFILE, RLIMIT_FSIZE) for the program.
+// POSIX only: it needs /dev/full and resource limits (RLIMIT_NOFILE, RLIMIT_FSIZE) for the program.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Where the extended fault programs stop: the error address of the report lies
 // inside the routine that used the operator, for the software arithmetic and
 // the x87 unit alike.
-// Cannot run on windows: it reads the fault programs' symbol tables with nm.
+// POSIX only: it reads the fault programs' symbol tables with nm.
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // not finish), and must leave the input file as it was and an output file of
 // whole listing blocks. The seed is fixed, so every run of the test sees the
 // same files.
-// Cannot run on windows: its hang guard is SIGALRM (the differential run covers Windows).
+// POSIX only: its hang guard is SIGALRM (the differential run covers Windows).
 
 #include <gtest/gtest.h>
 

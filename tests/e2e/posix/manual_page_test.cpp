@@ -1,6 +1,6 @@
 // The manual page: it renders without a single warning, and its exit status
 // list and the README's table of error numbers name the same numbers.
-// Cannot run on windows: it renders the manual page with groff.
+// POSIX only: it renders the manual page with groff.
 
 #include <cctype>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // standard output without reader, a standard input whose writer has gone, the
 // command line and its usage. What both builds do
 // alike is tested by the other whole-program tests, on both.
-// Cannot run on posix: the names follow the rules of Windows (case folded, `..` resolved by text).
+// Windows only: the names follow the rules of Windows (case folded, `..` resolved by text).
 
 #include <gtest/gtest.h>
 

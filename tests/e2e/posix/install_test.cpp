@@ -1,6 +1,6 @@
 // Installing into a fresh prefix gives a program that runs on its own, the
 // address script beside it and the manual page in its place.
-// Cannot run on windows: it installs the program with cmake --install and runs the copy.
+// POSIX only: it installs the program with cmake --install and runs the copy.
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // The stop: the report names the number in full, the exit code is its low
 // eight bits, and a stop never ends with the exit code of success.
-// Cannot run on windows: each stop runs in a forked child, some through the POSIX system-call table.
+// POSIX only: each stop runs in a forked child, some through the POSIX system-call table.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

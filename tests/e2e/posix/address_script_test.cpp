@@ -1,7 +1,7 @@
 // The address script on real reports of the built program: each address is
 // named at the right source line, a return point by the call before it and a
 // faulting instruction as it is, with the chain of inlined steps.
-// Cannot run on windows: the address script is a POSIX shell script over binutils, run in a forked child.
+// POSIX only: the address script is a POSIX shell script over binutils, run in a forked child.
 
 #include <gtest/gtest.h>
 

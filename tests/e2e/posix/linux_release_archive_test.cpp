@@ -4,7 +4,7 @@
 // whoever packs them; the image needs nothing from the system it runs on,
 // answers --version with no environment at all, runs the example, and the
 // script beside it names the lines of its report.
-// Cannot run on windows: it unpacks a tar archive and runs a Linux image.
+// POSIX only: it unpacks a tar archive and runs a Linux image.
 
 #include <gtest/gtest.h>
 #include <set>

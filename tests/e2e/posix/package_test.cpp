@@ -3,7 +3,7 @@
 // example kept in the package, the address script there names the source
 // lines of a report of the stripped program from the debug information in the
 // package, and the documentation is in its place.
-// Cannot run on windows: it packs with CPack and unpacks with dpkg-deb.
+// POSIX only: it packs with CPack and unpacks with dpkg-deb.
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // follows, whole. The Nth write of a run fails once, for every N, in runs that
 // end normally and in runs that stop for a malformed field, with a named
 // output file and with an empty output name.
-// Cannot run on windows: the fault it injects is named in the POSIX system-call table (write, EIO), and a hang ends by SIGALRM.
+// POSIX only: the fault it injects is named in the POSIX system-call table (write, EIO), and a hang ends by SIGALRM.
 
 #include <gtest/gtest.h>
 

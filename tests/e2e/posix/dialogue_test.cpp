@@ -1,6 +1,6 @@
 // The dialogue run as a user runs it, over pipes: the exact bytes of standard
 // output and of the output file, and the exit code.
-// Cannot run on windows: it reads the program's symbols with nm and writes to /dev/full.
+// POSIX only: it reads the program's symbols with nm and writes to /dev/full.
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 // A stream on a device that is always full: every write-out fails.
-// Cannot run on windows: it has no such device (tests/platform/windows writes to a pipe without reader).
+// POSIX only: it has no such device (tests/platform/windows writes to a pipe without reader).
 
 #include <gtest/gtest.h>
 

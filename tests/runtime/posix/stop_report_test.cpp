@@ -1,7 +1,7 @@
 // The report's parts: its address lines, and the walk over caller frames
 // that ends at a null link, a link that does not go up, a frame outside the
 // stack, or the line limit of its stream.
-// Cannot run on windows: the caller walk it tests is the POSIX layer's; it writes to a pseudo-terminal.
+// POSIX only: the caller walk it tests is the POSIX layer's; it writes to a pseudo-terminal.
 
 #include <cstddef>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // The dialogue on a terminal: every prompt shows before the program waits,
 // every line shows at its line end, a report starts at the cursor, and the
 // keys typed at the prompts do what the documentation says.
-// Cannot run on windows: it runs the program on a pseudo-terminal.
+// POSIX only: it runs the program on a pseudo-terminal.
 
 #include <csignal>
 #include <gtest/gtest.h>
