@@ -50,6 +50,7 @@ install(FILES ${debian_stage}/student-records.1.gz ${debian_stage}/student-recor
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT deb EXCLUDE_FROM_ALL)
 install(FILES README.md ${debian_stage}/copyright ${debian_stage}/changelog.Debian.gz
         DESTINATION ${doc} COMPONENT deb EXCLUDE_FROM_ALL)
+install(FILES ${user_documents} DESTINATION ${doc}/doc COMPONENT deb EXCLUDE_FROM_ALL)
 install(FILES packaging/debian/lintian-overrides DESTINATION share/lintian/overrides RENAME student-records
         COMPONENT deb EXCLUDE_FROM_ALL)
 install(FILES examples/students.txt examples/students.out examples/students.console

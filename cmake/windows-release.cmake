@@ -1,6 +1,7 @@
 # What a Windows user gets beside student-records.exe: the linker map, and the
-# release archive that holds both with the README, the licence and the example
-# files (`make package-windows`; the build makes it too, for its test).
+# release archive that holds both with the README and the user's documents
+# in doc/, the licence and the example files (`make package-windows`; the
+# build makes it too, for its test).
 
 # The address of every function, so that a report's addresses can be placed
 # by hand where no binutils are at hand.
@@ -23,11 +24,13 @@ set(windows_example_files examples/students.txt examples/students.out examples/s
 add_custom_command(OUTPUT ${windows_archive}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${windows_archive_stage} ${windows_archive}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_archive_stage}/${windows_archive_name}/examples
+          ${windows_archive_stage}/${windows_archive_name}/doc
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:student-records> ${windows_map_file} README.md LICENSE
           ${windows_archive_stage}/${windows_archive_name}
   COMMAND ${CMAKE_COMMAND} -E copy ${windows_example_files} ${windows_archive_stage}/${windows_archive_name}/examples
+  COMMAND ${CMAKE_COMMAND} -E copy ${user_documents} ${windows_archive_stage}/${windows_archive_name}/doc
   COMMAND sh cmake/pack-release-archive.sh ${windows_archive} ${windows_archive_stage}/${windows_archive_name}
-  DEPENDS student-records README.md LICENSE ${windows_example_files} cmake/pack-release-archive.sh
+  DEPENDS student-records README.md LICENSE ${windows_example_files} ${user_documents} cmake/pack-release-archive.sh
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Packing ${windows_archive_name}.zip"
   VERBATIM)

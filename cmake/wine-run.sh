@@ -5,7 +5,7 @@
 # is the runner's: the runner only names the Wine loader (WINE, default
 # /usr/lib/wine/wine64) and turns Wine's notes of what it lacks (fixme) off.
 # Wine's error messages stay on: a Wine process that fails before the program
-# runs says why only there (see the README). WINEPREFIX must name
+# runs says why only there (see doc/windows.md). WINEPREFIX must name
 # the prefix (the build gives its own, build-windows/wine-prefix): the runner
 # makes none of its own. The server and the boot of the prefix are
 # cmake/wine-server.sh's, once for a whole run.
@@ -18,7 +18,7 @@ wine=${WINE:-/usr/lib/wine/wine64}
 # Debian's Wine has no preloader to reserve the Windows address ranges before
 # anything else is mapped: with the address layout randomised, about one Wine
 # process in 3,000 fails its start-up ("failed to map the shared user data",
-# exit code 1, the program never runs); without, none did (see the README).
+# exit code 1, the program never runs); without, none did (see doc/windows.md).
 # Where the system refuses to turn randomisation off, Wine runs as it is.
 if setarch "$(uname -m)" -R true 2> /dev/null; then
     exec setarch "$(uname -m)" -R "$wine" "$@"

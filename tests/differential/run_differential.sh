@@ -11,10 +11,11 @@
 # file and folder the case's folder holds afterwards, with its bytes.
 #
 # Programs of one system must agree on every case. Between systems, a case
-# may differ only where README.md's table of names that differ lists its two
-# names, and each program must then end with the exit code that the table
-# gives its system; a listed case that does not differ fails as well, so the
-# table and the programs stay in step.
+# may differ only where the table of names that differ
+# (doc/data/names-that-differ.tsv) lists its two names, and each program must
+# then end with the exit code that the table gives its system; a listed case
+# that does not differ fails as well, so the table and the programs stay in
+# step.
 #
 # A program's system is Windows for a .exe, which runs through
 # cmake/wine-run.sh (WINEPREFIX as there, by default the prefix beside the
@@ -130,50 +131,31 @@ typed 'in.txt' 'NUL'
 typed 'in.txt' 'nul.txt'
 typed 'in.txt' $'\xc3\xa9t\xc3\xa9.txt'
 
-# ---- README.md's table of names that differ between the systems --------------
-# The first table after the marker line: a header row naming the columns
-# "Input name", "Output name" and one column per system, then one row per
-# case, each name in a code span (a "|" in it written "\|").
+# ---- The table of names that differ between the systems ---------------------
+# doc/data/names-that-differ.tsv, tab-separated: a line naming the columns
+# ("input name", "output name", then one column per system, then what
+# differs), then one row per case, every byte of a name as typed.
+table=doc/data/names-that-differ.tsv
 declare -A listed=()  # "input<TAB>output<TAB>system" -> exit code
 declare -A listedCases=()
 readTable() {
-  local line cells=() header=() inTable=no seenMarker=no i key
-  while IFS= read -r line; do
-    if [ "$seenMarker" = no ]; then
-      [[ $line == *"<!-- names that differ: read by tests/differential/run_differential.sh -->"* ]] && seenMarker=yes
-      continue
-    fi
-    if [[ $line != "|"* ]]; then
-      [ "$inTable" = yes ] && break
-      continue
-    fi
-    line=${line//\\|/$'\x01'}
-    line=${line#|}
-    line=${line%|}
-    IFS='|' read -r -a cells <<< "$line"
-    for i in "${!cells[@]}"; do
-      cells[i]=${cells[i]//$'\x01'/|}
-      cells[i]=${cells[i]# }
-      cells[i]=${cells[i]% }
+  local line cells=() header=() i key
+  {
+    IFS= read -r line || true
+    IFS=$'\t' read -r -a header <<< "$line"
+    while IFS= read -r line; do
+      IFS=$'\t' read -r -a cells <<< "$line"
+      [ "${#cells[@]}" -eq "${#header[@]}" ] || { echo "$table: not ${#header[@]} columns: $line" >&2; exit 2; }
+      key="${cells[0]}"$'\t'"${cells[1]}"
+      listedCases[$key]=1
+      for i in "${!header[@]}"; do
+        case ${header[i]} in
+          Linux | Windows) listed[$key$'\t'${header[i]}]=${cells[i]} ;;
+        esac
+      done
     done
-    if [ "$inTable" = no ]; then
-      header=("${cells[@]}")
-      inTable=yes
-      continue
-    fi
-    [[ ${cells[0]} == -* ]] && continue
-    local input=${cells[0]#\`} output=${cells[1]#\`}
-    input=${input%\`}
-    output=${output%\`}
-    key="$input"$'\t'"$output"
-    listedCases[$key]=1
-    for i in "${!header[@]}"; do
-      case ${header[i]} in
-        Linux | Windows) listed[$key$'\t'${header[i]}]=${cells[i]} ;;
-      esac
-    done
-  done < "$source/README.md"
-  [ "${#listedCases[@]}" -gt 0 ] || { echo "README.md: no table of names that differ" >&2; exit 2; }
+  } < "$source/$table"
+  [ "${#listedCases[@]}" -gt 0 ] || { echo "$table: no names that differ" >&2; exit 2; }
 }
 readTable
 
@@ -232,17 +214,17 @@ compareCase() {
   for ((p = 0; p < ${#programs[@]}; p++)); do
     system=$(systemOf "${programs[p]}")
     if [ -n "${listedCases[$key]:-}" ] && [ "$(cat "$work/code-$p")" != "${listed[$key$'\t'$system]:-}" ]; then
-      fail "$1: ${programs[p]} ended with $(cat "$work/code-$p"), README.md lists ${listed[$key$'\t'$system]:-nothing} for $system"
+      fail "$1: ${programs[p]} ended with $(cat "$work/code-$p"), $table lists ${listed[$key$'\t'$system]:-nothing} for $system"
       failed=yes
     fi
     [ "$p" -gt 0 ] || continue
     if cmp -s "$work/result-0" "$work/result-$p"; then
       if [ -n "${listedCases[$key]:-}" ] && [ "$system" != "$reference" ]; then
-        fail "$1: listed in README.md as differing, but ${programs[p]} gives the same as ${programs[0]}"
+        fail "$1: listed in $table as differing, but ${programs[p]} gives the same as ${programs[0]}"
         failed=yes
       fi
     elif [ -n "${listedCases[$key]:-}" ] && [ "$system" != "$reference" ]; then
-      echo "$1: differs as README.md lists it ($reference ${listed[$key$'\t'$reference]}, $system ${listed[$key$'\t'$system]})"
+      echo "$1: differs as $table lists it ($reference ${listed[$key$'\t'$reference]}, $system ${listed[$key$'\t'$system]})"
       diff "$work/result-0" "$work/result-$p" | grep '^[<>]' | head -6 | sed 's/^/    /' || true
       listedSeen=$((listedSeen + 1))
     else
@@ -270,11 +252,11 @@ for i in "${!typedInputs[@]}"; do
   compareCase "names [$input] [$output]" "$input" "$output" || true
 done
 for key in "${!listedCases[@]}"; do
-  [ -n "${typedSeen[$key]:-}" ] || fail "README.md lists names that the run does not type: [${key%%$'\t'*}] [${key#*$'\t'}]"
+  [ -n "${typedSeen[$key]:-}" ] || fail "$table lists names that the run does not type: [${key%%$'\t'*}] [${key#*$'\t'}]"
 done
 
 summary="differential run: ${#programs[@]} programs, $count generated inputs, ${#typedInputs[@]} typed name pairs;"
-summary+=" $listedSeen differences listed in README.md seen, $failures failures; exit codes of the generated inputs:"
+summary+=" $listedSeen differences listed in $table seen, $failures failures; exit codes of the generated inputs:"
 for code in $(printf '%s\n' "${!codes[@]}" | sort -n); do summary+=" $code x${codes[$code]}"; done
 echo "$summary"
 [ "$failures" -eq 0 ]

@@ -79,7 +79,7 @@ TEST_F(CommandLine, TheUsageNamesThePromptsTheManualPageAndTheErrorTable)
         "Please enter the output file name (Ex. file.txt):",
         "man student-records",
         "EXIT STATUS",
-        "README.md",
+        "doc/run-time-errors.md",
         "student-records-addresses",
     };
     for (const char* text : wanted) EXPECT_NE(usage.find(text), std::string::npos) << "missing: " << text;

@@ -1,6 +1,7 @@
 // The Linux release archive as a user gets it: unpacked in an empty folder it
 // holds exactly the static image, the address script, the manual page, the
-// README, the licence and the example files; its entries are packed the same
+// README with the user's documents in doc/, the licence and the example
+// files; its entries are packed the same
 // whoever packs them; the image needs nothing from the system it runs on,
 // answers --version with no environment at all, runs the example, and the
 // script beside it names the lines of its report.
@@ -76,6 +77,10 @@ TEST_F(LinuxReleaseArchive, HoldsTheImageAndItsFilesSortedWithOneOwnerOneTimeAnd
         {"drwxr-xr-x", top},
         {"-rw-r--r--", top + "LICENSE"},
         {"-rw-r--r--", top + "README.md"},
+        {"drwxr-xr-x", top + "doc/"},
+        {"-rw-r--r--", top + "doc/names-that-differ.md"},
+        {"-rw-r--r--", top + "doc/run-time-errors.md"},
+        {"-rw-r--r--", top + "doc/user-guide.md"},
         {"drwxr-xr-x", top + "examples/"},
         {"-rw-r--r--", top + "examples/students.console"},
         {"-rw-r--r--", top + "examples/students.out"},
@@ -97,9 +102,12 @@ TEST_F(LinuxReleaseArchive, HoldsTheImageAndItsFilesSortedWithOneOwnerOneTimeAnd
     }
     EXPECT_EQ(times.size(), 1u) << listing.standardOutput;
 
-    // Each packed file and the file of the source tree it must equal.
+    // Each packed file and the file of the source tree it must equal (the
+    // README aside: no test reads it).
     const std::pair<std::string, std::string> copies[] = {
-        {"README.md", "README.md"},
+        {"doc/user-guide.md", "doc/user-guide.md"},
+        {"doc/run-time-errors.md", "doc/run-time-errors.md"},
+        {"doc/names-that-differ.md", "doc/names-that-differ.md"},
         {"LICENSE", "LICENSE"},
         {"examples/students.txt", "examples/students.txt"},
         {"examples/students.out", "examples/students.out"},

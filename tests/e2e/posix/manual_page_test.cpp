@@ -1,20 +1,23 @@
 // The manual page: it renders without a single warning, and its exit status
-// list and the README's table of error numbers name the same numbers.
+// list gives every row of the table of run-time errors it is made from
+// (doc/data/run-time-errors.tsv), under its exit code, and nothing else.
 // POSIX only: it renders the manual page with groff.
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/command_run.h"
+#include "support/run_time_error_table.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 const std::string manualPage = STUDENT_RECORDS_MANUAL_PAGE;
-const std::string readme = STUDENT_RECORDS_SOURCE_DIR "/README.md";
 
 std::set<std::string> numbersIn(const std::string& text)
 {
@@ -29,27 +32,6 @@ std::set<std::string> numbersIn(const std::string& text)
         } else {
             i++;
         }
-    }
-    return numbers;
-}
-
-// The numbers in the first column of the README's table of run-time errors.
-std::set<std::string> readmeErrorNumbers()
-{
-    std::istringstream lines(readFile(readme));
-    std::set<std::string> numbers;
-    std::string line;
-    bool inTable = false;
-    while (std::getline(lines, line)) {
-        if (line.rfind("| Number |", 0) == 0) {
-            inTable = true;
-            continue;
-        }
-        if (!inTable) continue;
-        if (line.rfind("|", 0) != 0) break;
-        size_t cellEnd = line.find('|', 1);
-        std::set<std::string> cell = numbersIn(line.substr(1, cellEnd - 1));
-        numbers.insert(cell.begin(), cell.end());
     }
     return numbers;
 }
@@ -81,6 +63,20 @@ std::set<std::string> exitStatusTags(const std::string& section)
     return numbers;
 }
 
+// The exit codes of the table's rows, as the list's tags write them.
+std::set<std::string> tableExitCodes()
+{
+    std::set<std::string> codes;
+    for (const RunTimeErrorRow& row : runTimeErrorTable()) codes.insert(std::to_string(exitCodeOfErrorNumber(row.number)));
+    return codes;
+}
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 }  // namespace
 
 TEST(ManualPage, RendersWithoutWarnings)
@@ -90,21 +86,31 @@ TEST(ManualPage, RendersWithoutWarnings)
     EXPECT_EQ(result.standardError, "");
 }
 
-TEST(ManualPage, ExitStatusListsEveryErrorNumberOfTheReadme)
+TEST(ManualPage, ExitStatusTagsAreTheExitCodesOfTheErrorTable)
 {
-    std::set<std::string> documented = readmeErrorNumbers();
-    ASSERT_FALSE(documented.empty()) << "no error table found in README.md";
-    std::set<std::string> section = numbersIn(exitStatusSection());
-    for (const std::string& number : documented)
-        EXPECT_TRUE(section.count(number)) << "error " << number << " of README.md is missing from EXIT STATUS";
-}
-
-TEST(ManualPage, ExitStatusListsNoNumberThatTheReadmeLacks)
-{
-    std::set<std::string> documented = readmeErrorNumbers();
+    std::set<std::string> codes = tableExitCodes();
+    ASSERT_FALSE(codes.empty()) << "no rows in doc/data/run-time-errors.tsv";
     std::set<std::string> tags = exitStatusTags(exitStatusSection());
     ASSERT_TRUE(tags.count("0")) << "no exit status list found in the manual page";
-    tags.erase("0");  // the normal end, described above the README's table
-    for (const std::string& number : tags)
-        EXPECT_TRUE(documented.count(number)) << "exit status " << number << " is not in the table of README.md";
+    tags.erase("0");  // the normal end, written in the page itself
+    for (const std::string& code : codes)
+        EXPECT_TRUE(tags.count(code)) << "exit code " << code << " of the error table is missing from EXIT STATUS";
+    for (const std::string& tag : tags)
+        EXPECT_TRUE(codes.count(tag)) << "exit status " << tag << " is not in the error table";
+}
+
+// Each row's meaning, and the number itself where it is not its exit code
+// (1921, which ends with 129).
+TEST(ManualPage, ExitStatusGivesEachErrorNumberItsMeaning)
+{
+    std::vector<RunTimeErrorRow> rows = runTimeErrorTable();
+    ASSERT_FALSE(rows.empty()) << "no rows in doc/data/run-time-errors.tsv";
+    std::string section = lowerCase(exitStatusSection());
+    std::set<std::string> numbers = numbersIn(section);
+    for (const RunTimeErrorRow& row : rows) {
+        EXPECT_FALSE(row.meaning.empty()) << "error " << row.number << " has no meaning in the table";
+        EXPECT_NE(section.find(lowerCase(row.meaning)), std::string::npos)
+            << "the meaning of error " << row.number << " is missing from EXIT STATUS: " << row.meaning;
+        EXPECT_TRUE(numbers.count(std::to_string(row.number))) << "error " << row.number << " is missing from EXIT STATUS";
+    }
 }

@@ -82,6 +82,9 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
         "usr/share/doc/student-records/README.md",
         "usr/share/doc/student-records/changelog.Debian.gz",
         "usr/share/doc/student-records/copyright",
+        "usr/share/doc/student-records/doc/names-that-differ.md",
+        "usr/share/doc/student-records/doc/run-time-errors.md",
+        "usr/share/doc/student-records/doc/user-guide.md",
         "usr/share/doc/student-records/examples/students.console",
         "usr/share/doc/student-records/examples/students.out",
         "usr/share/doc/student-records/examples/students.txt",
@@ -130,4 +133,10 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
         if (line.empty() || line.rfind("MIT", 0) == 0 || line.rfind("Copyright (c) ", 0) == 0) continue;
         EXPECT_NE(copyright.find("\n " + line + "\n"), std::string::npos) << line;
     }
+
+    // The user's documents, those of the source tree.
+    for (const std::string document : {"doc/user-guide.md", "doc/run-time-errors.md", "doc/names-that-differ.md"})
+        EXPECT_TRUE(readFile(root.file("usr/share/doc/student-records/" + document)) ==
+                    readFile(STUDENT_RECORDS_SOURCE_DIR "/" + document))
+            << document << " is not the source tree's";
 }

@@ -1,55 +1,33 @@
 // A sweep of random input files through the built program: random bytes,
 // very long lines, Ctrl-Z anywhere, huge and tiny numbers, every integer
 // prefix. Each run must end normally or with a report, with an exit code from
-// the README's table, never by a signal (a hang guard ends a run that does
-// not finish), and must leave the input file as it was and an output file of
-// whole listing blocks. The seed is fixed, so every run of the test sees the
+// the table of run-time errors, never by a signal (a hang guard ends a run
+// that does not finish), and must leave the input file as it was and an
+// output file of whole listing blocks. The seed is fixed, so every run of the test sees the
 // same files.
 // POSIX only: its hang guard is SIGALRM (the differential run covers Windows).
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <ostream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/run_time_error_table.h"
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
 
 namespace {
 
-// The exit codes of the README's table of run-time errors: each number
-// modulo 256 (0 becomes 255), or the exit code the row names.
+// The exit codes of the table of run-time errors.
 std::set<int> documentedExitCodes()
 {
-    std::ifstream readme(std::string(STUDENT_RECORDS_SOURCE_DIR) + "/README.md");
     std::set<int> codes;
-    std::string line;
-    bool inSection = false;
-    while (std::getline(readme, line)) {
-        if (line.rfind("## ", 0) == 0) inSection = line == "## Run-time errors";
-        if (!inSection || line.rfind("| ", 0) != 0) continue;
-        std::string cell = line.substr(2, line.find('|', 2) - 2);
-        size_t exit = cell.find("exit ");
-        if (exit != std::string::npos) {
-            codes.insert(std::stoi(cell.substr(exit + 5)));
-            continue;
-        }
-        std::istringstream numbers(cell);
-        std::string word;
-        while (numbers >> word) {
-            if (word.back() == ',') word.pop_back();
-            if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) continue;
-            int code = std::stoi(word) % 256;
-            codes.insert(code == 0 ? 255 : code);
-        }
-    }
+    for (const RunTimeErrorRow& row : runTimeErrorTable()) codes.insert(exitCodeOfErrorNumber(row.number));
     return codes;
 }
 
@@ -182,7 +160,7 @@ constexpr int filesPerKind = 300;
 TEST_P(RobustnessSweep, EveryRunEndsWithADocumentedCodeAndTheInputUnchanged)
 {
     std::set<int> codes = documentedExitCodes();
-    ASSERT_GE(codes.size(), 10u) << "the README's table of run-time errors was not found";
+    ASSERT_GE(codes.size(), 10u) << "doc/data/run-time-errors.tsv was not read";
     codes.insert(0);
     std::mt19937 random(GetParam().seed);
     TempDir dir;

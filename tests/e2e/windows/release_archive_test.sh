@@ -1,10 +1,11 @@
 #!/bin/sh
 # release_archive_test.sh ARCHIVE SOURCE-FOLDER RUNNER...
 # The release archive as a Windows user gets it: unpacked in an empty folder,
-# it holds exactly the program, its map, the README, the licence and the
-# example files, those with the bytes of the source tree; the example runs
-# from its own folder there (RUNNER... runs the .exe), byte for byte; and
-# every file the usage points to lies beside the program.
+# it holds exactly the program, its map, the README with the user's documents
+# in doc/, the licence and the example files, those with the bytes of the
+# source tree (the README aside: no test reads it); the example runs from its
+# own folder there (RUNNER... runs the .exe), byte for byte; and every file
+# the usage points to lies beside the program.
 set -eu
 archive=$1
 source=$2
@@ -20,14 +21,16 @@ mkdir "$work/unpacked"
 folder=$work/unpacked/$(basename "$archive" .zip)
 (cd "$work/unpacked" && find . -type f | LC_ALL=C sort) > "$work/listing"
 name=./$(basename "$archive" .zip)
-printf '%s\n' "$name/LICENSE" "$name/README.md" "$name/examples/students.console" "$name/examples/students.out" \
+printf '%s\n' "$name/LICENSE" "$name/README.md" "$name/doc/names-that-differ.md" "$name/doc/run-time-errors.md" \
+    "$name/doc/user-guide.md" "$name/examples/students.console" "$name/examples/students.out" \
     "$name/examples/students.txt" "$name/student-records.exe" "$name/student-records.map" > "$work/wanted"
 check cmp "$work/listing" "$work/wanted"
-for file in README.md LICENSE examples/students.txt examples/students.out examples/students.console; do
+for file in doc/user-guide.md doc/run-time-errors.md doc/names-that-differ.md LICENSE examples/students.txt \
+    examples/students.out examples/students.console; do
     check cmp "$folder/$file" "$source/$file"
 done
 
-# The example as its README section runs it, from the examples folder, with
+# The example as the README runs it, from the examples folder, with
 # the two names through a pipe; the expected files are put aside first, as
 # the run writes students.out again.
 cp "$folder/examples/students.out" "$work/expected.out"
@@ -39,8 +42,9 @@ check cmp "$work/console" "$work/expected.console"
 check cmp "$folder/examples/students.out" "$work/expected.out"
 
 (cd "$folder" && "$@" student-records.exe '/?' < /dev/null > "$work/usage") || check false
-for file in README.md student-records.map; do
-    check grep -q "$file" "$work/usage"
+# The usage names a file in doc/ with Windows' separator.
+for file in doc/run-time-errors.md doc/user-guide.md student-records.map; do
+    check grep -qF "$(echo "$file" | tr / '\\')" "$work/usage"
     check test -f "$folder/$file"
 done
 # The map names the program's functions at their addresses.

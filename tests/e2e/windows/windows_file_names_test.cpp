@@ -170,13 +170,14 @@ std::string usageFor(const char* argument)
 }
 
 // The usage points a Windows user to what the release archive holds, the
-// README and the map file, and to nothing that is not there: no manual page,
-// no shell script.
-TEST(WindowsUsage, NamesTheReadmeAndTheMapFileOnly)
+// table of run-time errors, the user guide and the map file, and to nothing
+// that is not there: no manual page, no shell script.
+TEST(WindowsUsage, NamesTheErrorTableTheUserGuideAndTheMapFileOnly)
 {
     std::string usage = usageFor("/?");
     EXPECT_EQ(usage, usageFor("--help"));
-    for (const char* text : {"README.md", "student-records.map", "Please enter the input file name (Ex. file.txt):"})
+    for (const char* text : {"doc\\run-time-errors.md", "doc\\user-guide.md", "student-records.map",
+                             "Please enter the input file name (Ex. file.txt):"})
         EXPECT_NE(usage.find(text), std::string::npos) << "missing: " << text << "\n" << usage;
     for (const char* text : {"man ", "manual page", "student-records-addresses"})
         EXPECT_EQ(usage.find(text), std::string::npos) << "names " << text << "\n" << usage;

@@ -134,7 +134,7 @@ TEST(ErrnoMapping, KnownNumbers)
         {EISDIR, errorAccessDenied},       {EBADF, errorInvalidHandle},  {EROFS, errorWriteProtect},
         {ENOSPC, errorDiskFull},           {EPIPE, errorBrokenPipe},     {ENAMETOOLONG, errorInvalidName},
         {EIO, errorGeneralFailure},        {ELOOP, errorCantResolveFileName},
-        // The causes the README's table of run-time errors names.
+        // The causes the table of run-time errors (doc/data/run-time-errors.tsv) names.
         {EDQUOT, errorDiskFull},           {EFBIG, errorDiskFull},       {ETXTBSY, errorSharingViolation},
         {EINVAL, errorInvalidParameter},   {ENXIO, errorNotReady},       {ENODEV, errorNotReady},
         {ESTALE, errorGeneralFailure},     {EFAULT, errorGeneralFailure}, {EOVERFLOW, errorGeneralFailure},
