@@ -434,8 +434,9 @@ TYPED_TEST(FormatRealCrossCheck, LargeValuesKeepSixteenCorrectDigits)
 
         char rounded[80];
         std::snprintf(rounded, sizeof rounded, "%.15e", x);
-        SignificantDigits expected{std::string(1, rounded[0]) + std::string(rounded + 2, 15),
-                                   std::atoi(std::strchr(rounded, 'e') + 1)};
+        std::string digits(1, rounded[0]);
+        digits.append(rounded + 2, 15);
+        SignificantDigits expected{digits, std::atoi(std::strchr(rounded, 'e') + 1)};
         std::string text = formatDouble<TypeParam>(random() & 1 ? -x : x, 0, 0);
         SignificantDigits actual = fromOurText(text);
         compared++;
