@@ -3,7 +3,7 @@
 #include "platform/caller_walk.h"
 #include "platform/floating_point_trap.h"
 
-namespace softwareExtended {
+namespace extended::software {
 namespace {
 
 // The x87 unit reports the first of the unmasked exceptions in this order.
@@ -87,4 +87,4 @@ ExtendedCut cutSmall(ExtendedBits a)
 }
 
 }  // namespace runTime
-}  // namespace softwareExtended
+}  // namespace extended::software

@@ -11,14 +11,15 @@
 // the routine that used the operator, as the x87 unit traps at the wait that
 // follows the instruction.
 //
-// The operations' parts lie in the namespace softwareExtended, so that none
-// of their names meets a name of the layers above.
+// The operations' parts lie in the namespace extended::software, apart from
+// the x87 type's.
 
 #include <bit>
 #include <cstdint>
 #include <type_traits>
 
 #include "extended/extended_bits.h"
+#include "extended/extended_real_type.h"
 #include "extended/software/extended_add.h"
 #include "extended/software/extended_compare.h"
 #include "extended/software/extended_conversions.h"
@@ -26,7 +27,7 @@
 #include "extended/software/extended_integer_part.h"
 #include "extended/software/extended_multiply.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 // The run-time operations, each ending in the exception delivery when its
 // flags hold an unmasked exception.
@@ -235,8 +236,14 @@ private:
 
 constexpr bool signBit(SoftwareExtendedReal v) { return v.bits().sign(); }
 
-}  // namespace softwareExtended
+static_assert(ExtendedRealType<SoftwareExtendedReal>);
+
+}  // namespace extended::software
 
 // The operators and the functions of the contract (truncExtended,
 // fracExtended, cutSmall, signBit) are found through the type's namespace.
-using SoftwareExtendedReal = softwareExtended::SoftwareExtendedReal;
+namespace extended {
+using software::SoftwareExtendedReal;
+}  // namespace extended
+
+using extended::SoftwareExtendedReal;
