@@ -6,7 +6,9 @@
 // format become denormals or zero (underflow, denormal and inexact never
 // raise). Overflow, division by zero and an invalid operation raise a
 // processor exception (floatOverflow, floatDivideByZero,
-// floatInvalidOperation) before the result can be used.
+// floatInvalidOperation) before the result can be used: the x87 unit's own,
+// or the software arithmetic's through the hook that the program's run time
+// installs (extended/unmasked_exception.h).
 //
 // On x86 the x87 unit computes it (X87ExtendedReal, inline, at no cost).
 // Everywhere else, and on x86 when STUDENT_RECORDS_SOFTWARE_EXTENDED is

@@ -7,9 +7,11 @@
 // the default NaN). At run time an add, subtract, multiply, divide or cut
 // whose operands cannot raise an unmasked exception is computed in line; every
 // other operation runs out of line: when its result raises an unmasked
-// exception, it delivers the processor exception at once, for the level of
-// the routine that used the operator, as the x87 unit traps at the wait that
-// follows the instruction.
+// exception, it hands the exception at once to the hook that the program
+// installed (extended/unmasked_exception.h), which the program's run time
+// delivers as a processor exception for the level of the routine that used
+// the operator, as the x87 unit traps at the wait that follows the
+// instruction.
 //
 // The operations' parts lie in the namespace extended::software, apart from
 // the x87 type's.
@@ -29,8 +31,8 @@
 
 namespace extended::software {
 
-// The run-time operations, each ending in the exception delivery when its
-// flags hold an unmasked exception.
+// The run-time operations, each calling the hook when its flags hold an
+// unmasked exception.
 namespace runTime {
 [[gnu::noinline]] ExtendedBits add(ExtendedBits a, ExtendedBits b);
 [[gnu::noinline]] ExtendedBits subtract(ExtendedBits a, ExtendedBits b);
