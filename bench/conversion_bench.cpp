@@ -47,7 +47,7 @@ constexpr int setSize = 10000;
 constexpr int gpaDecimals = 2;
 constexpr int gpaWidth = 3;
 
-using Wide = WideInteger;
+using Wide = extended::WideInteger;
 
 // True when x * 10^decimals lies within 1e-17 of a unit of the last decimal
 // from k + 1/2, computed exactly from the bits of x. There the formatter's

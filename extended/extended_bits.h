@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+namespace extended {
+
 constexpr std::uint16_t extendedSignBit = 0x8000;
 constexpr std::uint16_t extendedExponentMask = 0x7FFF;  // all ones: infinities and NaNs
 constexpr int extendedExponentBias = 16383;
@@ -98,3 +100,16 @@ struct ExtendedIntegerPart {
     Real value;
     std::int64_t integer;
 };
+
+}  // namespace extended
+
+// The bits, their classes and their constants keep their names outside the
+// library.
+using extended::ExtendedBits;
+using extended::ExtendedClass;
+using extended::ExtendedIntegerPart;
+using extended::extendedExponentBias;
+using extended::extendedExponentMask;
+using extended::extendedIntegerBit;
+using extended::extendedQuietBit;
+using extended::extendedSignBit;

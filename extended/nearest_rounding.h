@@ -4,6 +4,8 @@
 // result with it (to 64 bits, to a double's 53, to fewer for a denormal), and
 // the formatter its fixed-point counts.
 
+namespace extended {
+
 template <typename Unsigned>
 struct NearestRounding {
     Unsigned kept;  // the bits above the dropped ones, rounded
@@ -29,3 +31,5 @@ template <typename Unsigned>
     Unsigned unit = static_cast<Unsigned>(1) << dropped;
     return roundedToNearestEven(w >> dropped, w & (unit - 1), unit >> 1);
 }
+
+}  // namespace extended

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace extended {
+
 __extension__ typedef unsigned __int128 WideInteger;
 
 constexpr WideInteger wideOf(std::uint64_t high, std::uint64_t low)
@@ -24,3 +26,5 @@ constexpr int leadingZeros(WideInteger w)
     std::uint64_t high = highHalf(w);
     return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(lowHalf(w));
 }
+
+}  // namespace extended

@@ -6,9 +6,11 @@
 // division and overflow raise; denormal, underflow and inexact are masked;
 // 64-bit significand; rounding to nearest) and, where SSE is available,
 // MXCSR 0x1900 (the same three raise).
-// aarch64: the FPCR cleared (rounding to nearest, no flush to zero, no
-// exception traps: the processor has none to offer) and the FPSR's flags
-// cleared. SSE is an x86 feature and is never reported there.
+// The other processors (aarch64, riscv64, s390x) compute the 80-bit real in
+// software, which raises its unmasked exceptions itself; their unit is set to
+// rounding to nearest with every exception trap off and its flags cleared:
+// aarch64 the FPCR (no flush to zero either) and the FPSR, riscv64 the fcsr,
+// s390x the FPC. SSE is an x86 feature and is never reported there.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include "platform/caller_walk.h"
 #include "platform/process_control.h"
+#include "runtime/extended_exceptions.h"
 #include "runtime/floating_point.h"
 #include "runtime/processor_exceptions.h"
 #include "runtime/run_time_stop.h"
@@ -11,6 +12,7 @@ void processEntry(ProgramDriver driver)
     recordStackTop(__builtin_frame_address(0));
     turnWriteSignalsIntoErrors();
     turnProcessorExceptionsIntoStops();
+    deliverExtendedExceptionsAsProcessorExceptions();
     resetFloatingPoint();
     enterWithNullFrame(driver);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/process_control.h"
 #include "platform/processor_exception_delivery.h"
+#include "runtime/check_io.h"
 #include "runtime/stop_report.h"
 #include "textio/file_stream_registry.h"
 #include "textio/pending_io_error.h"
@@ -47,15 +48,17 @@ void endProgram()
         writeStopReport(reportOutput);
     }
     flushStream(standardOutput);
+    // Deliberate, and to stay: at a normal end the console's last bytes are a
+    // write like every other, checked as every other is. A failure stops the
+    // program with 101 here, and the stop writes its report (to the same
+    // handle, which may still take it): a normal end whose last output did not
+    // arrive is no success, and says so.
+    if (!stopped) checkIo();
     flushStream(standardError);
     // The report goes out whole, also after the console's last bytes failed.
-    bool outputLost = pendingIoError != 0;
     pendingIoError = 0;
     flushStream(reportOutput);
     flushStream(reportErrorOutput);
-    // Deliberate, and to stay although the failed flush is not reported: a
-    // normal end whose last output did not arrive is no success.
-    if (!stopped && (outputLost || pendingIoError != 0)) processExitCode = writeFailedError;
     exitProcess(processExitCode);
 }
 

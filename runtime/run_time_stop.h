@@ -12,6 +12,7 @@ extern "C" [[noreturn]] void stopWithError(std::uint16_t number, const CallFrame
 [[noreturn]] void stopProgram(std::uint16_t number);
 
 // The end sequence of every run: the report when an error is recorded, the
-// write-out of the standard streams, the exit.
+// write-out of the standard streams, the exit. At a normal end a failed
+// write-out of standard output stops the program with 101 and its report.
 [[noreturn]] void endProgram();
 [[noreturn]] void exitProcess(std::uint32_t exitCode);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Fixed = WideInteger;  // a count of 2^-124
+using Fixed = extended::WideInteger;  // a count of 2^-124
 
 constexpr int fractionBits = 124;
 constexpr Fixed one = static_cast<Fixed>(1) << fractionBits;
@@ -59,7 +59,7 @@ constexpr FixedHalfUnits halfUnitsFixed = fixedHalfUnits();
     if (high == 0) return a;  // at most 64 significant bits
     int dropped = 64 - __builtin_clzll(high);
     std::uint64_t rest = static_cast<std::uint64_t>(a) & (~0ull >> (64 - dropped));
-    return roundedToNearestEven(a >> dropped, rest, std::uint64_t{1} << (dropped - 1)).kept << dropped;
+    return extended::roundedToNearestEven(a >> dropped, rest, std::uint64_t{1} << (dropped - 1)).kept << dropped;
 }
 
 // 9 and below: the magnitude's exponent is at most 3; round(0.1 - t) and up:

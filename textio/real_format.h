@@ -9,17 +9,18 @@
 // refuses it as an operand) gives "Nan" as well, without any arithmetic, so
 // formatting never raises an invalid operation.
 //
-// Written once over the real type (real_format_steps.h) and built for every
-// implementation of it there is: SoftwareExtendedReal everywhere,
+// Written once over any ExtendedRealType (real_format_steps.h) and built for
+// every implementation there is: SoftwareExtendedReal everywhere,
 // X87ExtendedReal on x86 as well. The program calls it with its ExtendedReal.
 
 #include <cstdint>
 
+#include "extended/extended_real_type.h"
 #include "textio/real_format_layout.h"
 #include "textio/short_text.h"
 
 // decimals below 0 are taken as 0. The value is taken by reference, so that a
 // caller's value is read where it stands, never copied in 8-byte halves
 // (which would wait for the store of its 10 bytes to finish).
-template <typename Real>
+template <extended::ExtendedRealType Real>
 ShortText<255> formatReal(const Real& x, std::int32_t decimals, std::int32_t width);

@@ -143,7 +143,7 @@ void convertMagnitude(Conversion& c, Real v, int decimals)
 
 }  // namespace realFormatSteps
 
-template <typename Real>
+template <extended::ExtendedRealType Real>
 ShortText<255> formatReal(const Real& x, std::int32_t decimals, std::int32_t width)
 {
     using namespace realFormatSteps;

@@ -4,8 +4,8 @@
 // extended-precision operation; a power of ten beyond the extended range
 // raises the processor's overflow exception while it is built.
 //
-// Written once over the real type (real_parse_steps.h) and built for every
-// implementation of it there is: SoftwareExtendedReal everywhere,
+// Written once over any ExtendedRealType (real_parse_steps.h) and built for
+// every implementation there is: SoftwareExtendedReal everywhere,
 // X87ExtendedReal on x86 as well. The program's own is ExtendedReal, taken
 // when no type is named.
 
@@ -20,5 +20,5 @@ struct RealParseOf {
 
 using RealParse = RealParseOf<ExtendedReal>;
 
-template <typename Real = ExtendedReal>
+template <extended::ExtendedRealType Real = ExtendedReal>
 RealParseOf<Real> parseReal(ByteView token);

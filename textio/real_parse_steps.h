@@ -148,7 +148,7 @@ RealParseOf<Real> failedAt(int i)
 
 }  // namespace realParseSteps
 
-template <typename Real>
+template <extended::ExtendedRealType Real>
 RealParseOf<Real> parseReal(ByteView token)
 {
     using namespace realParseSteps;

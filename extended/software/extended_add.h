@@ -4,7 +4,7 @@
 #include "extended/software/round_pack.h"
 #include "extended/software/unpacked_extended.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 // The order of two finite magnitudes: the exponent (a denormal's is above
 // -64), then the significand.
@@ -139,4 +139,4 @@ constexpr bool sumCannotStop(ExtendedBits a, ExtendedBits b)
     return addSpecial(a, b.negated(), flags);
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

@@ -6,7 +6,7 @@
 #include "extended/software/unpacked_extended.h"
 #include "extended/wide_integer.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 enum class ExtendedOrder : std::uint8_t { less, equal, greater, unordered };
 
@@ -89,4 +89,4 @@ constexpr ExtendedOrder orderOfPlain(ExtendedBits a, ExtendedBits b)
     return compareSpecial(a, b, kind, flags);
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

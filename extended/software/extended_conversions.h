@@ -10,7 +10,7 @@
 #include "extended/software/round_pack.h"
 #include "extended/software/unpacked_extended.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 constexpr ExtendedBits extendedFromInteger(std::int64_t integer)
 {
@@ -127,4 +127,4 @@ constexpr double doubleFromExtended(ExtendedBits a, ExtendedFlags& flags)
     return std::bit_cast<double>(doubleBitsFromExtended(a, flags));
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

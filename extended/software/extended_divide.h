@@ -6,7 +6,7 @@
 #include "extended/software/round_pack.h"
 #include "extended/software/unpacked_extended.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 // Both operands finite and nonzero, their significands with the top bit
 // set. When a >= b, a / b = 1 + (a - b) / b, and the quotient of 2^64 (a -
@@ -70,4 +70,4 @@ constexpr bool quotientCannotStop(ExtendedBits a, ExtendedBits b)
     return divideSpecial(a, b, flags);
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace softwareExtended {
+namespace extended::software {
 
 using ExtendedFlags = std::uint8_t;
 
@@ -19,4 +19,4 @@ constexpr ExtendedFlags precisionFlag = 0x20;
 // The program's control word leaves these unmasked: they stop the program.
 constexpr ExtendedFlags unmaskedExtendedFlags = invalidOperationFlag | zeroDivideFlag | overflowFlag;
 
-}  // namespace softwareExtended
+}  // namespace extended::software

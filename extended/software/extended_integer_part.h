@@ -8,7 +8,7 @@
 #include "extended/software/extended_add.h"
 #include "extended/software/extended_conversions.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 constexpr ExtendedBits truncExtendedBits(ExtendedBits a, ExtendedFlags& flags)
 {
@@ -94,4 +94,4 @@ constexpr ExtendedCut cutSmallBits(ExtendedBits a, ExtendedFlags& flags)
     return {extendedFromInteger(integer), integer};
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

@@ -5,7 +5,7 @@
 #include "extended/software/round_pack.h"
 #include "extended/software/unpacked_extended.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 // Both operands finite and nonzero: (a / 2^63) (b / 2^63) = product / 2^126,
 // the product's top bit at 2^127 or 2^126.
@@ -54,4 +54,4 @@ constexpr bool productCannotStop(ExtendedBits a, ExtendedBits b)
     return multiplySpecial(a, b, flags);
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

@@ -10,7 +10,7 @@
 
 #include "extended/wide_integer.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 // 11-bit starts: (2^19 - 3 x 2^8) / d for d = 256 to 511, the divisor's top
 // nine bits.
@@ -83,4 +83,4 @@ constexpr QuotientRemainder divideWide(std::uint64_t high, std::uint64_t low, st
     return divideByReciprocal(high, low, d, reciprocalOf(d));
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

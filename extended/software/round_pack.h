@@ -23,7 +23,7 @@
 #include "extended/software/extended_flags.h"
 #include "extended/software/wide_significand.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 enum class RoundingDirection : std::uint8_t { toNearestEven, towardZero };
 
@@ -158,4 +158,4 @@ constexpr bool roundsWithinRange(std::int32_t exponent)
     return roundPackExtended({sign, exponent, significand}, flags);
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

@@ -1,34 +1,39 @@
 #include "extended/software/software_extended_real.h"
 
-#include "platform/caller_walk.h"
-#include "platform/floating_point_trap.h"
+#include "extended/unmasked_exception.h"
 
-namespace softwareExtended {
+namespace extended {
+namespace {
+
+UnmaskedExceptionHook unmaskedExceptionHook = nullptr;
+
+}  // namespace
+
+void installUnmaskedExceptionHook(UnmaskedExceptionHook hook) { unmaskedExceptionHook = hook; }
+
+}  // namespace extended
+
+namespace extended::software {
 namespace {
 
 // The x87 unit reports the first of the unmasked exceptions in this order.
-ExceptionCode codeOfUnmasked(ExtendedFlags flags)
+UnmaskedException firstUnmasked(ExtendedFlags flags)
 {
-    if ((flags & invalidOperationFlag) != 0) return floatInvalidOperation;
-    if ((flags & zeroDivideFlag) != 0) return floatDivideByZero;
-    return floatOverflow;
+    if ((flags & invalidOperationFlag) != 0) return UnmaskedException::invalidOperation;
+    if ((flags & zeroDivideFlag) != 0) return UnmaskedException::zeroDivide;
+    return UnmaskedException::overflow;
 }
 
-// Inlined into each operation below, so that the faulting level is the
-// operation's caller: the routine that used the operator. Its error address
-// is taken inside the call of the operation (one byte before the return
-// address), as the x87 unit's is the instruction that traps: the return
-// address may already belong to the next line of the source.
+// Inlined into each operation below, so that the hook is called by the
+// operation itself and the operation's caller is the routine that used the
+// operator.
 template <typename Operation>
 [[gnu::always_inline]] inline auto raisingUnmasked(Operation operation)
 {
     ExtendedFlags flags = 0;
     auto result = operation(flags);
-    if ((flags & unmaskedExtendedFlags) != 0) {
-        CallFrame level = callerOfCaller();
-        level.instructionAddress -= 1;
-        raiseFloatingPointTrap(codeOfUnmasked(flags), level);
-    }
+    if ((flags & unmaskedExtendedFlags) != 0 && unmaskedExceptionHook != nullptr)
+        unmaskedExceptionHook(firstUnmasked(flags));
     return result;
 }
 
@@ -87,4 +92,4 @@ ExtendedCut cutSmall(ExtendedBits a)
 }
 
 }  // namespace runTime
-}  // namespace softwareExtended
+}  // namespace extended::software

@@ -7,18 +7,21 @@
 // the default NaN). At run time an add, subtract, multiply, divide or cut
 // whose operands cannot raise an unmasked exception is computed in line; every
 // other operation runs out of line: when its result raises an unmasked
-// exception, it delivers the processor exception at once, for the level of
-// the routine that used the operator, as the x87 unit traps at the wait that
-// follows the instruction.
+// exception, it hands the exception at once to the hook that the program
+// installed (extended/unmasked_exception.h), which the program's run time
+// delivers as a processor exception for the level of the routine that used
+// the operator, as the x87 unit traps at the wait that follows the
+// instruction.
 //
-// The operations' parts lie in the namespace softwareExtended, so that none
-// of their names meets a name of the layers above.
+// The operations' parts lie in the namespace extended::software, apart from
+// the x87 type's.
 
 #include <bit>
 #include <cstdint>
 #include <type_traits>
 
 #include "extended/extended_bits.h"
+#include "extended/extended_real_type.h"
 #include "extended/software/extended_add.h"
 #include "extended/software/extended_compare.h"
 #include "extended/software/extended_conversions.h"
@@ -26,10 +29,10 @@
 #include "extended/software/extended_integer_part.h"
 #include "extended/software/extended_multiply.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
-// The run-time operations, each ending in the exception delivery when its
-// flags hold an unmasked exception.
+// The run-time operations, each calling the hook when its flags hold an
+// unmasked exception.
 namespace runTime {
 [[gnu::noinline]] ExtendedBits add(ExtendedBits a, ExtendedBits b);
 [[gnu::noinline]] ExtendedBits subtract(ExtendedBits a, ExtendedBits b);
@@ -235,8 +238,14 @@ private:
 
 constexpr bool signBit(SoftwareExtendedReal v) { return v.bits().sign(); }
 
-}  // namespace softwareExtended
+static_assert(ExtendedRealType<SoftwareExtendedReal>);
+
+}  // namespace extended::software
 
 // The operators and the functions of the contract (truncExtended,
 // fracExtended, cutSmall, signBit) are found through the type's namespace.
-using SoftwareExtendedReal = softwareExtended::SoftwareExtendedReal;
+namespace extended {
+using software::SoftwareExtendedReal;
+}  // namespace extended
+
+using extended::SoftwareExtendedReal;

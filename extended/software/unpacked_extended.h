@@ -10,7 +10,7 @@
 #include "extended/extended_bits.h"
 #include "extended/software/extended_flags.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 // The x87 unit's default NaN (the real indefinite).
 constexpr ExtendedBits defaultExtendedNaN = ExtendedBits::defaultNaN();
@@ -92,4 +92,4 @@ constexpr ExtendedBits propagateNaN(ExtendedBits a, const UnpackedExtended& ua, 
     return propagateNaN(a, ua, a, ua, flags);
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

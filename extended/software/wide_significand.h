@@ -5,7 +5,7 @@
 
 #include "extended/wide_integer.h"
 
-namespace softwareExtended {
+namespace extended::software {
 
 // w shifted right by count, any bit shifted out kept in the lowest bit (so
 // that rounding still sees that something was dropped).
@@ -17,4 +17,4 @@ constexpr WideInteger shiftRightSticky(WideInteger w, std::int32_t count)
     return (w >> count) | (dropped != 0 ? 1 : 0);
 }
 
-}  // namespace softwareExtended
+}  // namespace extended::software

@@ -12,7 +12,10 @@
 #include <type_traits>
 
 #include "extended/extended_bits.h"
+#include "extended/extended_real_type.h"
 #include "extended/x87/x87_truncation.h"
+
+namespace extended {
 
 class X87ExtendedReal {
 public:
@@ -100,3 +103,9 @@ private:
 
     long double value = 0.0L;
 };
+
+static_assert(ExtendedRealType<X87ExtendedReal>);
+
+}  // namespace extended
+
+using extended::X87ExtendedReal;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+namespace extended {
 namespace {
 
 // Bits 8 and 9 select the 64-bit significand, bits 10 and 11 rounding
@@ -70,3 +71,5 @@ long double fracX87(long double v)
 {
     return v - truncX87(v);
 }
+
+}  // namespace extended

@@ -21,6 +21,8 @@
 
 #include "extended/extended_bits.h"
 
+namespace extended {
+
 // True when the processor has SSE3 (CPUID leaf 1, ECX bit 0). The processor
 // is asked at the first cut that needs to know, and only then: a run whose
 // values never take the x87 steps never asks.
@@ -65,3 +67,5 @@ inline SmallIntegerPart cutSmallX87(long double v)
 {
     return truncatingStoreAvailable() ? cutSmallByTruncatingStore(v) : cutSmallBySwitchingControlWord(v);
 }
+
+}  // namespace extended

@@ -311,21 +311,18 @@ protected:
             return;
         }
         // Standard output failed: it holds a beginning of the clean console
-        // with no gap (and the report after it, when the report's own write
-        // went through), and the output file keeps its blocks, at least every
-        // one that the console had listed.
+        // with no gap, and the output file keeps its blocks, at least every
+        // one that the console had listed. Failed once, the report's own write
+        // goes through and the report follows, also when the console's last
+        // write-out at the normal end was the one that failed.
         if (c.fromThenOn) {
             EXPECT_TRUE(startsWith(clean.result.standardOutput, r.result.standardOutput)) << "a gap on standard output";
             EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile));
             return;
         }
         StopReport report;
-        if (!parseStopReport(r.result.standardOutput, report)) {
-            // The last write-out at the normal end failed: no stop, but 101.
-            EXPECT_TRUE(startsWith(clean.result.standardOutput, r.result.standardOutput));
-            EXPECT_EQ(r.outputFile, clean.outputFile);
-            return;
-        }
+        ASSERT_TRUE(parseStopReport(r.result.standardOutput, report)) << "no report at the end:\n"
+                                                                      << lastLines(r.result.standardOutput);
         EXPECT_EQ(report.number, 101u);
         EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore)) << "a gap on standard output:\n"
                                                                                << lastLines(report.textBefore);

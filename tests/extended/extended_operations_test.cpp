@@ -20,7 +20,8 @@
 
 namespace {
 
-using namespace softwareExtended;
+using namespace extended;
+using namespace extended::software;
 
 enum class Binary { add, subtract, multiply, divide };
 

@@ -13,7 +13,8 @@
 
 namespace {
 
-using namespace softwareExtended;
+using namespace extended;
+using namespace extended::software;
 
 constexpr std::uint64_t top = std::uint64_t{1} << 63;
 

@@ -31,7 +31,8 @@
 
 namespace {
 
-using namespace softwareExtended;
+using namespace extended;
+using namespace extended::software;
 
 // A splitmix generator, enough for drawing operands.
 struct Random {

@@ -7,6 +7,8 @@
 
 #include "extended/extended_bits.h"
 
+// In the namespace of the bits, where GoogleTest looks for it.
+namespace extended {
 inline void PrintTo(const ExtendedBits& bits, std::ostream* os)
 {
     char text[24];
@@ -14,3 +16,4 @@ inline void PrintTo(const ExtendedBits& bits, std::ostream* os)
                   static_cast<unsigned long long>(bits.significand));
     *os << text;
 }
+}  // namespace extended

@@ -91,9 +91,11 @@ std::string bitsText(const Real& value)
 
 // GoogleTest prints the fields of a mismatch; it finds PrintTo in the
 // namespace of the type.
-namespace softwareExtended {
+namespace extended::software {
 inline void PrintTo(const SoftwareExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
-}  // namespace softwareExtended
+}  // namespace extended::software
 #if defined(__x86_64__) || defined(__i386__)
+namespace extended {
 inline void PrintTo(const X87ExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
+}  // namespace extended
 #endif

@@ -291,7 +291,7 @@ TYPED_TEST(FormatReal, WidthAboveTheTextCapacityIsCapped)
 // Cross-checks with the C library, which prints the exact decimal value of a
 // double rounded to nearest (ties to even).
 
-using Wide = WideInteger;
+using Wide = extended::WideInteger;
 
 // How far x * 10^decimals lies from the nearest k + 1/2, in units of its
 // last decimal, computed exactly from the bits of x.

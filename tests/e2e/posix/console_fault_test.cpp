@@ -1,9 +1,12 @@
 // A failed write leaves no gap on standard output: once a write-out to it has
 // failed, nothing more of the console's text, nor of the listings that an
 // empty output name sends there, reaches it; the run-time report still
-// follows, whole. The Nth write of a run fails once, for every N, in runs that
-// end normally and in runs that stop for a malformed field, with a named
-// output file and with an empty output name.
+// follows, whole, and names 101. The Nth write of a run fails once, for every
+// N, in runs that end normally and in runs that stop for a malformed field,
+// with a named output file and with an empty output name, standard output a
+// pipe or a file. The console's last write-out at a normal end is no
+// exception: it stops with its report as every other write does. Only the
+// report's own write, the last of a stop, ends without one.
 // POSIX only: the fault it injects is named in the POSIX system-call table (write, EIO), and a hang ends by SIGALRM.
 
 #include <gtest/gtest.h>
@@ -25,15 +28,17 @@ struct ConsoleCase {
     const char* what;
     std::string outputName;
     std::string input;
+    bool consoleToFile;  // standard output to a file, else to a pipe
 };
 
 void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.what; }
 
 const ConsoleCase consoleCases[] = {
-    {"named output file, normal end", "out.txt", records},
-    {"empty output name, normal end", "", records},
-    {"named output file, stop for a malformed field", "out.txt", records + "green\nabc 3\n"},
-    {"empty output name, stop for a malformed field", "", records + "green\nabc 3\n"},
+    {"named output file, normal end", "out.txt", records, false},
+    {"empty output name, normal end", "", records, false},
+    {"named output file, normal end, console to a file", "out.txt", records, true},
+    {"named output file, stop for a malformed field", "out.txt", records + "green\nabc 3\n", false},
+    {"empty output name, stop for a malformed field", "", records + "green\nabc 3\n", false},
 };
 
 bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
@@ -63,11 +68,13 @@ protected:
         options.workingDirectory = dir.path();
         options.standardInput = "in.txt\n" + c.outputName + "\n";
         options.hangGuardSeconds = 20;
+        if (c.consoleToFile) options.standardOutputPath = dir.file("console.txt");
         if (nth > 0)
             options.environment = {"STUDENT_RECORDS_FAULT_CALL=write", "STUDENT_RECORDS_FAULT_NTH=" + std::to_string(nth),
                                    "STUDENT_RECORDS_FAULT_ERROR=EIO", "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
         FaultRun r;
         r.result = runProgram(options);
+        if (c.consoleToFile) r.result.standardOutput = readFile(dir.file("console.txt"));
         r.faulted = fileExists(dir.file("fault.log"));
         r.outputFile = fileExists(dir.file("out.txt")) ? readFile(dir.file("out.txt")) : "";
         return r;
@@ -100,14 +107,18 @@ TEST_P(ConsoleFault, StandardOutputIsABeginningOfTheCleanOneThenTheWholeReport)
         EXPECT_TRUE(startsWith(clean.outputFile, r.outputFile)) << "a gap in the output file";
         StopReport report;
         bool reported = parseStopReport(r.result.standardOutput, report);
-        if (i + 1 == runs.size()) {
-            // The last write of the run: the report's own, or the console's
-            // last bytes at a normal end (no stop, but 101).
+        if (cleanStops && i + 1 == runs.size()) {
+            // The last write of a stop: the report's own.
             EXPECT_FALSE(reported);
             EXPECT_TRUE(startsWith(cleanText, r.result.standardOutput)) << "a gap on standard output:\n"
                                                                         << lastLines(r.result.standardOutput);
-            EXPECT_EQ(r.result.exitCode, cleanStops ? 106 : 101);
+            EXPECT_EQ(r.result.exitCode, 106);
             continue;
+        }
+        // The last write of a normal end is the console's last write-out,
+        // after the output file was complete.
+        if (!cleanStops && i + 1 == runs.size()) {
+            EXPECT_EQ(r.outputFile, clean.outputFile);
         }
         ASSERT_TRUE(reported) << "no whole report at the end:\n" << lastLines(r.result.standardOutput);
         EXPECT_TRUE(startsWith(cleanText, report.textBefore)) << "a gap on standard output:\n"

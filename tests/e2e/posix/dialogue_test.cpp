@@ -218,7 +218,8 @@ TEST_F(DialogueOutput, AReaderThatGoesAwayGives101AndNoDeathBySignal)
 TEST_F(DialogueOutput, AFailedLastWriteOutAtANormalEndExitsWith101)
 {
     // The first 256 bytes of the dialogue fit under the limit; the rest,
-    // written out at the end, does not.
+    // written out at the end, does not, and neither does the report that
+    // follows that failure.
     RunOptions options = emptyInputRun();
     options.standardOutputPath = dir.file("console.txt");
     options.fileSizeLimit = 300;

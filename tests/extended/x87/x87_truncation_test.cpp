@@ -14,6 +14,8 @@
 #include "support/long_double_bits.h"
 #include "support/x87_state.h"
 
+using namespace extended;
+
 namespace {
 
 // The 80 significant bits of an extended value: sign, exponent, significand.
