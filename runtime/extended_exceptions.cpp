@@ -31,4 +31,7 @@ ExceptionCode codeOf(extended::UnmaskedException exception)
 
 }  // namespace
 
-void deliverExtendedExceptionsAsProcessorExceptions() { extended::installUnmaskedExceptionHook(raiseAsProcessorException); }
+void deliverExtendedExceptionsAsProcessorExceptions()
+{
+    extended::installUnmaskedExceptionHook(raiseAsProcessorException);
+}

@@ -38,6 +38,7 @@ Real opaque(ExtendedBits bits)
 }
 
 constexpr ExtendedBits huge = {0x7FF0, extendedIntegerBit};
+constexpr ExtendedBits largest = {0x7FFE, ~std::uint64_t{0}};
 constexpr ExtendedBits tiny = {0x0001, extendedIntegerBit};
 constexpr ExtendedBits one = {0x3FFF, extendedIntegerBit};
 constexpr ExtendedBits zero = {0x0000, 0};
@@ -64,8 +65,8 @@ void PrintTo(const HookCase& c, std::ostream* os) { *os << c.what; }
 const HookCase hookCases[] = {
     {"huge times huge overflows", [] { return (opaque(huge) * opaque(huge)).bits(); }, true,
      UnmaskedException::overflow, infinity},
-    {"huge plus huge overflows", [] { return (opaque({0x7FFE, ~std::uint64_t{0}}) + opaque({0x7FFE, ~std::uint64_t{0}})).bits(); },
-     true, UnmaskedException::overflow, infinity},
+    {"the largest plus the largest overflows", [] { return (opaque(largest) + opaque(largest)).bits(); }, true,
+     UnmaskedException::overflow, infinity},
     {"one by zero divides by zero", [] { return (opaque(one) / opaque(zero)).bits(); }, true,
      UnmaskedException::zeroDivide, infinity},
     {"zero by zero is invalid", [] { return (opaque(zero) / opaque(zero)).bits(); }, true,
