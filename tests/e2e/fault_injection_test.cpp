@@ -23,6 +23,7 @@
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
 #include "support/program_run.h"
+#include "support/starts_with.h"
 
 namespace {
 
@@ -180,7 +181,6 @@ size_t occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
 // The program with the injector, run in the folder with the two names on its
 // standard input; environment sets the plan.

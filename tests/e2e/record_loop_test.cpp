@@ -12,7 +12,6 @@
 
 namespace {
 
-const std::string endLine = "END OF PROGRAM\r\n";
 
 struct Student {
     std::string name;  // as typed

@@ -40,10 +40,10 @@ Real opaque(ExtendedBits bits)
 constexpr ExtendedBits huge = {0x7FF0, extendedIntegerBit};
 constexpr ExtendedBits largest = {0x7FFE, ~std::uint64_t{0}};
 constexpr ExtendedBits tiny = {0x0001, extendedIntegerBit};
-constexpr ExtendedBits one = {0x3FFF, extendedIntegerBit};
-constexpr ExtendedBits zero = {0x0000, 0};
+constexpr ExtendedBits oneBits = {0x3FFF, extendedIntegerBit};
+constexpr ExtendedBits zeroBits = {0x0000, 0};
 constexpr ExtendedBits infinity = ExtendedBits::infinity(false);
-constexpr ExtendedBits quietNaN = {0xFFFF, 0xC000000000000000};
+constexpr ExtendedBits quietNaNBits = {0xFFFF, 0xC000000000000000};
 constexpr ExtendedBits signalingNaN = {0x7FFF, 0x8000000000000001};
 constexpr ExtendedBits defaultNaN = ExtendedBits::defaultNaN();
 
@@ -67,15 +67,15 @@ const HookCase hookCases[] = {
      UnmaskedException::overflow, infinity},
     {"the largest plus the largest overflows", [] { return (opaque(largest) + opaque(largest)).bits(); }, true,
      UnmaskedException::overflow, infinity},
-    {"one by zero divides by zero", [] { return (opaque(one) / opaque(zero)).bits(); }, true,
+    {"one by zero divides by zero", [] { return (opaque(oneBits) / opaque(zeroBits)).bits(); }, true,
      UnmaskedException::zeroDivide, infinity},
-    {"zero by zero is invalid", [] { return (opaque(zero) / opaque(zero)).bits(); }, true,
+    {"zero by zero is invalid", [] { return (opaque(zeroBits) / opaque(zeroBits)).bits(); }, true,
      UnmaskedException::invalidOperation, defaultNaN},
     {"infinity minus infinity is invalid", [] { return (opaque(infinity) - opaque(infinity)).bits(); }, true,
      UnmaskedException::invalidOperation, defaultNaN},
-    {"an ordered comparison with a quiet NaN is invalid", [] { return shown(opaque(quietNaN) < opaque(one)); },
+    {"an ordered comparison with a quiet NaN is invalid", [] { return shown(opaque(quietNaNBits) < opaque(oneBits)); },
      true, UnmaskedException::invalidOperation, shown(false)},
-    {"an equality with a quiet NaN raises nothing", [] { return shown(opaque(quietNaN) == opaque(one)); }, false,
+    {"an equality with a quiet NaN raises nothing", [] { return shown(opaque(quietNaNBits) == opaque(oneBits)); }, false,
      UnmaskedException::overflow, shown(false)},
     {"huge stored to a double overflows", [] { return shown(opaque(huge).toDouble()); }, true,
      UnmaskedException::overflow, shown(std::bit_cast<double>(std::uint64_t{0x7FF0000000000000}))},
@@ -85,11 +85,11 @@ const HookCase hookCases[] = {
     {"the cut of a signaling NaN is invalid", [] { return truncExtended(opaque(signalingNaN)).bits(); }, true,
      UnmaskedException::invalidOperation, {0x7FFF, 0xC000000000000001}},
     {"the small cut of a NaN is invalid",
-     [] { return ExtendedBits{0, static_cast<std::uint64_t>(cutSmall(opaque(quietNaN)).integer)}; }, true,
+     [] { return ExtendedBits{0, static_cast<std::uint64_t>(cutSmall(opaque(quietNaNBits)).integer)}; }, true,
      UnmaskedException::invalidOperation, {0, std::uint64_t{1} << 63}},
     {"tiny times tiny underflows to zero and raises nothing", [] { return (opaque(tiny) * opaque(tiny)).bits(); },
-     false, UnmaskedException::overflow, zero},
-    {"one by three is inexact and raises nothing", [] { return (opaque(one) / Real::fromInteger(3)).bits(); }, false,
+     false, UnmaskedException::overflow, zeroBits},
+    {"one by three is inexact and raises nothing", [] { return (opaque(oneBits) / Real::fromInteger(3)).bits(); }, false,
      UnmaskedException::overflow, {0x3FFD, 0xAAAAAAAAAAAAAAAB}},
 };
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The last line of every run that ends normally.
+inline const std::string endLine = "END OF PROGRAM\r\n";
+
 inline const std::string exampleInput = "smith\r\n20 3.5\r\nJones\r\n19 3.25\r\nadams\r\n22 2.8\r\n";
 
 inline const std::string exampleBlock1 = "Current contents of array: \r\n"

@@ -13,14 +13,14 @@ IntegerParse parseText(const std::string& text)
     return parseInteger({reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())});
 }
 
-struct IntegerCase {
+struct IntegerTokenCase {
     const char* token;
     std::int32_t value;
 };
 
-void PrintTo(const IntegerCase& row, std::ostream* out) { *out << row.token; }
+void PrintTo(const IntegerTokenCase& row, std::ostream* out) { *out << row.token; }
 
-class ValidIntegerTokens : public testing::TestWithParam<IntegerCase> {};
+class ValidIntegerTokens : public testing::TestWithParam<IntegerTokenCase> {};
 
 TEST_P(ValidIntegerTokens, ConvertToTheirValue)
 {
@@ -31,15 +31,15 @@ TEST_P(ValidIntegerTokens, ConvertToTheirValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ValidIntegerTokens,
-    testing::Values(IntegerCase{"42", 42}, IntegerCase{"+17", 17}, IntegerCase{"-0", 0}, IntegerCase{"0", 0},
-                    IntegerCase{"000", 0}, IntegerCase{"007", 7}, IntegerCase{"$1F", 31}, IntegerCase{"x1F", 31},
-                    IntegerCase{"X1f", 31}, IntegerCase{"0x1F", 31}, IntegerCase{"0X1f", 31},
-                    IntegerCase{"%101", 5}, IntegerCase{"&17", 15}, IntegerCase{"2147483647", 2147483647},
-                    IntegerCase{"-2147483648", INT32_MIN}, IntegerCase{"-2147483647", -2147483647},
-                    IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"$80000000", INT32_MIN}, IntegerCase{"-$1", -1},
-                    IntegerCase{"-$FFFFFFFF", 1}, IntegerCase{"-x10", -16}, IntegerCase{"$00000000FF", 255},
-                    IntegerCase{"&37777777777", -1}, IntegerCase{"%11111111111111111111111111111111", -1},
-                    IntegerCase{"0000000002147483647", 2147483647}, IntegerCase{"-00", 0}));
+    testing::Values(IntegerTokenCase{"42", 42}, IntegerTokenCase{"+17", 17}, IntegerTokenCase{"-0", 0}, IntegerTokenCase{"0", 0},
+                    IntegerTokenCase{"000", 0}, IntegerTokenCase{"007", 7}, IntegerTokenCase{"$1F", 31}, IntegerTokenCase{"x1F", 31},
+                    IntegerTokenCase{"X1f", 31}, IntegerTokenCase{"0x1F", 31}, IntegerTokenCase{"0X1f", 31},
+                    IntegerTokenCase{"%101", 5}, IntegerTokenCase{"&17", 15}, IntegerTokenCase{"2147483647", 2147483647},
+                    IntegerTokenCase{"-2147483648", INT32_MIN}, IntegerTokenCase{"-2147483647", -2147483647},
+                    IntegerTokenCase{"$FFFFFFFF", -1}, IntegerTokenCase{"$80000000", INT32_MIN}, IntegerTokenCase{"-$1", -1},
+                    IntegerTokenCase{"-$FFFFFFFF", 1}, IntegerTokenCase{"-x10", -16}, IntegerTokenCase{"$00000000FF", 255},
+                    IntegerTokenCase{"&37777777777", -1}, IntegerTokenCase{"%11111111111111111111111111111111", -1},
+                    IntegerTokenCase{"0000000002147483647", 2147483647}, IntegerTokenCase{"-00", 0}));
 
 struct MalformedIntegerCase {
     const char* token;

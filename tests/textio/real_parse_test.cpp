@@ -65,22 +65,22 @@ template <typename Real>
 class RealParseOn : public testing::Test {};
 TYPED_TEST_SUITE(RealParseOn, ExtendedImplementations, ExtendedImplementationName);
 
-struct RealCase {
+struct RealTokenCase {
     const char* token;
     ExtendedReal value;
 };
 
-void PrintTo(const RealCase& row, std::ostream* out) { *out << row.token; }
+void PrintTo(const RealTokenCase& row, std::ostream* out) { *out << row.token; }
 
 template <typename Real>
-void expectExactBits(const RealCase& row)
+void expectExactBits(const RealTokenCase& row)
 {
     RealParseOf<Real> parsed = parseWithoutOverflow<Real>(row.token);
     EXPECT_EQ(parsed.errorPosition, 0);
     EXPECT_EQ(parsed.value.bits(), row.value.bits()) << row.token;
 }
 
-class ValidRealTokens : public testing::TestWithParam<RealCase> {};
+class ValidRealTokens : public testing::TestWithParam<RealTokenCase> {};
 
 TEST_P(ValidRealTokens, ConvertToTheExactBitsInSoftware) { expectExactBits<SoftwareExtendedReal>(GetParam()); }
 
@@ -93,22 +93,22 @@ TEST_P(ValidRealTokens, ConvertToTheExactBitsOnTheX87Unit) { expectExactBits<X87
 // scaling by an exact power of ten brings.
 INSTANTIATE_TEST_SUITE_P(
     Table, ValidRealTokens,
-    testing::Values(RealCase{"3.75", extendedDouble(3.75)}, RealCase{"3.", extendedInteger(3)},
-                    RealCase{".5", extendedDouble(0.5)}, RealCase{"-.5", extendedDouble(-0.5)},
-                    RealCase{"1E2", extendedInteger(100)}, RealCase{"1e+2", extendedInteger(100)},
-                    RealCase{"32e-1", nearestQuotient(32, 10)}, RealCase{"-0", -ExtendedReal()},
-                    RealCase{"-0.0", -ExtendedReal()}, RealCase{"0", ExtendedReal()}, RealCase{"+0.", ExtendedReal()},
-                    RealCase{"2.8", nearestQuotient(28, 10)}, RealCase{"0.1", nearestQuotient(1, 10)},
-                    RealCase{"+1.5", extendedDouble(1.5)}, RealCase{"-7", extendedInteger(-7)},
-                    RealCase{"1e0", extendedInteger(1)}, RealCase{"5e-0", extendedInteger(5)},
-                    RealCase{"12.5e3", extendedInteger(12500)},
-                    RealCase{"1e27", nearestProduct(1000000000, 1000000000000000000)},
-                    RealCase{"7e-3", nearestQuotient(7, 1000)},
-                    RealCase{"1.1e5", nearestQuotient(11, 10) * extendedInteger(100000)},
-                    RealCase{"1.23e-2", nearestQuotient(123, 100) / extendedInteger(100)},
-                    RealCase{"-2.5E+1", extendedInteger(-25)}, RealCase{"0003.2500", extendedDouble(3.25)},
-                    RealCase{"1e-5000", ExtendedReal()}, RealCase{"-1e-5000", -ExtendedReal()},
-                    RealCase{"18446744073709551615", extendedFromFields(0x403E, ~0ull)}));
+    testing::Values(RealTokenCase{"3.75", extendedDouble(3.75)}, RealTokenCase{"3.", extendedInteger(3)},
+                    RealTokenCase{".5", extendedDouble(0.5)}, RealTokenCase{"-.5", extendedDouble(-0.5)},
+                    RealTokenCase{"1E2", extendedInteger(100)}, RealTokenCase{"1e+2", extendedInteger(100)},
+                    RealTokenCase{"32e-1", nearestQuotient(32, 10)}, RealTokenCase{"-0", -ExtendedReal()},
+                    RealTokenCase{"-0.0", -ExtendedReal()}, RealTokenCase{"0", ExtendedReal()}, RealTokenCase{"+0.", ExtendedReal()},
+                    RealTokenCase{"2.8", nearestQuotient(28, 10)}, RealTokenCase{"0.1", nearestQuotient(1, 10)},
+                    RealTokenCase{"+1.5", extendedDouble(1.5)}, RealTokenCase{"-7", extendedInteger(-7)},
+                    RealTokenCase{"1e0", extendedInteger(1)}, RealTokenCase{"5e-0", extendedInteger(5)},
+                    RealTokenCase{"12.5e3", extendedInteger(12500)},
+                    RealTokenCase{"1e27", nearestProduct(1000000000, 1000000000000000000)},
+                    RealTokenCase{"7e-3", nearestQuotient(7, 1000)},
+                    RealTokenCase{"1.1e5", nearestQuotient(11, 10) * extendedInteger(100000)},
+                    RealTokenCase{"1.23e-2", nearestQuotient(123, 100) / extendedInteger(100)},
+                    RealTokenCase{"-2.5E+1", extendedInteger(-25)}, RealTokenCase{"0003.2500", extendedDouble(3.25)},
+                    RealTokenCase{"1e-5000", ExtendedReal()}, RealTokenCase{"-1e-5000", -ExtendedReal()},
+                    RealTokenCase{"18446744073709551615", extendedFromFields(0x403E, ~0ull)}));
 
 struct MalformedRealCase {
     std::string token;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/starts_with.h"
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
 
@@ -41,7 +42,6 @@ const ConsoleCase consoleCases[] = {
     {"empty output name, stop for a malformed field", "", records + "green\nabc 3\n", false},
 };
 
-bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
 struct FaultRun {
     RunResult result;

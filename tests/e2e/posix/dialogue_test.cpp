@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/example_data.h"
 #include "support/program_run.h"
 #include "support/symbols.h"
 #include "support/temp_dir.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const std::string endLine = "END OF PROGRAM\r\n";
 
 class Dialogue : public ::testing::Test {
 protected:

@@ -60,7 +60,7 @@ CountedRun runCounted(const std::string& input, bool probe = false)
     return run;
 }
 
-std::string records(int count, int nameLength)
+std::string generatedRecords(int count, int nameLength)
 {
     std::string input;
     for (int i = 0; i < count; i++) {
@@ -92,16 +92,16 @@ TEST_P(NoAllocationAfterEntry, InAWholeRun)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, NoAllocationAfterEntry,
-    testing::Values(InputCase{"one record", records(1, 8), 0}, InputCase{"100 records", records(100, 8), 0},
-                    InputCase{"100 records of 255-byte names", records(100, 255), 0},
+    testing::Values(InputCase{"one record", generatedRecords(1, 8), 0}, InputCase{"100 records", generatedRecords(100, 8), 0},
+                    InputCase{"100 records of 255-byte names", generatedRecords(100, 255), 0},
                     InputCase{"no record", "", 0},
-                    InputCase{"a malformed grade point stops the run", records(3, 8) + "late\r\n20 x.5\r\n", 106},
-                    InputCase{"a table of more than 100 records stops the run", records(101, 8), 201}));
+                    InputCase{"a malformed grade point stops the run", generatedRecords(3, 8) + "late\r\n20 x.5\r\n", 106},
+                    InputCase{"a table of more than 100 records stops the run", generatedRecords(101, 8), 201}));
 
 // The counter itself: an allocation after the entry is seen.
 TEST(AllocationCounter, SeesAnAllocationAfterTheEntry)
 {
-    CountedRun run = runCounted(records(1, 8), true);
+    CountedRun run = runCounted(generatedRecords(1, 8), true);
     ASSERT_TRUE(run.reported);
     EXPECT_EQ(run.calls, 1);
     EXPECT_EQ(run.bytes, 16);
@@ -120,14 +120,14 @@ TEST(PeakMemory, DoesNotGrowWithTheInput)
     GTEST_SKIP() << "under an emulator the process's resident pages are the emulator's";
 #endif
     constexpr long slackKilobytes = 8;
-    CountedRun one = runCounted(records(1, 8));
+    CountedRun one = runCounted(generatedRecords(1, 8));
     ASSERT_TRUE(one.reported);
     struct Larger {
         const char* what;
         std::string input;
     };
-    for (const Larger& larger : {Larger{"100 records", records(100, 8)},
-                                 Larger{"100 records of 255-byte names", records(100, 255)}}) {
+    for (const Larger& larger : {Larger{"100 records", generatedRecords(100, 8)},
+                                 Larger{"100 records of 255-byte names", generatedRecords(100, 255)}}) {
         CountedRun run = runCounted(larger.input);
         ASSERT_TRUE(run.reported) << larger.what;
         EXPECT_LE(run.anonymousKilobytes, one.anonymousKilobytes + slackKilobytes)

@@ -15,14 +15,14 @@ namespace {
 // What the filter below saw of the last exception. The filter steps over the
 // faulting instruction (its length is set before each fault), so the test
 // goes on right after it.
-ProcessorException seen;
+ProcessorException delivered;
 int faults = 0;
 std::uintptr_t skipLength = 0;
 bool discard = false;
 
 int skippingFilter(ProcessorException& exception)
 {
-    seen = exception;
+    delivered = exception;
     faults++;
     exception.instructionAddress += skipLength;
     exception.discardFloatingPointExceptions = discard;
@@ -81,10 +81,10 @@ TEST_F(ProcessorExceptionDeliveryTest, IllegalInstructionReachesTheFilterWithThe
     skipLength = illegalInstructionLength;
     IllegalInstructionRun run = runIllegalInstruction();
     ASSERT_EQ(faults, 1);
-    EXPECT_EQ(seen.code, illegalInstruction);
-    EXPECT_EQ(seen.instructionAddress, run.instruction);
-    EXPECT_EQ(seen.frameLink, run.frame);
-    EXPECT_NE(seen.stackPointer, 0u);
+    EXPECT_EQ(delivered.code, illegalInstruction);
+    EXPECT_EQ(delivered.instructionAddress, run.instruction);
+    EXPECT_EQ(delivered.frameLink, run.frame);
+    EXPECT_NE(delivered.stackPointer, 0u);
 }
 
 // With discardFloatingPointExceptions the thread resumes with no exception
@@ -95,7 +95,7 @@ TEST_F(ProcessorExceptionDeliveryTest, DiscardedFloatingPointExceptionsAreCleare
     discard = true;
     unsigned flags = floatingPointFaultThenFlags();
     ASSERT_EQ(faults, 1);
-    EXPECT_EQ(seen.code, floatingPointFaultCode);
+    EXPECT_EQ(delivered.code, floatingPointFaultCode);
     EXPECT_EQ(flags, 0u);
 }
 
