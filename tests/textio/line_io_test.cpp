@@ -16,6 +16,13 @@ class LineReading : public StreamTest {
 protected:
     TextStream in;
 
+    // The stream's file is closed with the test, as the program closes it.
+    void TearDown() override
+    {
+        if (in.state == StreamState::reading) closeStream(in);
+        StreamTest::TearDown();
+    }
+
     // Reads line after line as the program does (read the line, skip its end)
     // until the end of the data.
     std::vector<std::string> lines(int capacity = 255)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/handle_close.h"
 #include "platform/handle_info.h"
 #include "support/stream_fixture.h"
 #include "support/test_handles.h"
@@ -160,8 +161,8 @@ TEST_F(TextStreamTest, AFailedRefillIsTheMappedCodeAndReadsAsTheEnd)
     openReadingBytes(in, "abc");
     PlatformHandle writeOnly = openWriteOnlyNullDevice();
     ASSERT_NE(writeOnly, noHandle);
-    closeTestHandle(in.handle);
-    in.handle = writeOnly;  // a handle that refuses reads
+    closeHandle(in.handle);  // through the platform, which forgets the file it held
+    in.handle = writeOnly;   // a handle that refuses reads
     EXPECT_TRUE(beginRead(in));
     EXPECT_EQ(pendingIoError, readFromWriteOnlyError) << "a handle that cannot read";
     EXPECT_EQ(in.fillLevel, 0);
