@@ -3,3 +3,6 @@
 # asks for the same, 0x400000, itself).
 set(processor_compile_options -mno-omit-leaf-frame-pointer)
 set(processor_image_base 0x400000)
+# The 80-bit real on the x87 unit (extended/x87/, textio/x87/) is built here,
+# and is the program's unless STUDENT_RECORDS_SOFTWARE_EXTENDED asks otherwise.
+set(processor_x87_extended ON)
