@@ -5,10 +5,8 @@
 #include <cstdint>
 
 #include "platform/caller_walk.h"
-#include "runtime/deferred_stops.h"
-#include "runtime/floating_point.h"
 #include "platform/prefetch_instruction.h"
-#include "runtime/processor_features.h"
+#include "runtime/deferred_stops.h"
 
 namespace {
 
@@ -30,8 +28,6 @@ protected:
     static void clearState()
     {
         deferredStopCount = 0;
-        sseAvailable = true;
-        sseProbeActive = false;
         setWalkFloor(0);
     }
 
@@ -97,22 +93,13 @@ TEST_F(ProcessorExceptionFilterTest, AllSlotsTakenLeavesTheExceptionToThePlatfor
     EXPECT_EQ(deferredStopCount, maxDeferredStops);
 }
 
-TEST_F(ProcessorExceptionFilterTest, ProbeFaultMarksSseUnsupportedAndSkipsTheProbe)
-{
-    sseProbeActive = true;
-    ProcessorException exception = exceptionAt(illegalInstruction);
-    EXPECT_EQ(processorExceptionFilter(exception), exceptionContinueExecution);
-    EXPECT_EQ(exception.instructionAddress, faultInstruction + 3);
-    EXPECT_FALSE(sseAvailable);
-    EXPECT_EQ(deferredStopCount, 0);
-}
-
-TEST_F(ProcessorExceptionFilterTest, IllegalInstructionOutsideTheProbeStops)
+// (An instruction probe's refusal never reaches the filter: the platform
+// absorbs it, platform/common/instruction_probe.h.)
+TEST_F(ProcessorExceptionFilterTest, IllegalInstructionStops)
 {
     ProcessorException exception = exceptionAt(illegalInstruction);
     EXPECT_EQ(processorExceptionFilter(exception), exceptionContinueExecution);
     EXPECT_EQ(exception.instructionAddress, resumeIntoStopAddress());
-    EXPECT_TRUE(sseAvailable);
     expectSlot(0, faultInstruction, 216, true);
 }
 

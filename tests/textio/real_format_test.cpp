@@ -19,7 +19,7 @@
 #include "support/extended_implementations.h"
 #include "support/extended_values.h"
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
-#include "platform/x86_64/control_words.h"
+#include "platform/x86/control_words.h"
 #include "support/x87_state.h"
 #endif
 
