@@ -11,10 +11,10 @@
 namespace {
 
 constexpr std::uintptr_t faultInstruction = 0x401234;
-constexpr std::uintptr_t faultFrame = 0x7ffc0000f000;
-constexpr std::uintptr_t faultStack = 0x7ffc0000e000;
+constexpr std::uintptr_t faultFrame = 0x7ffcf000;
+constexpr std::uintptr_t faultStack = 0x7ffce000;
 
-// x86-64 code: prefetcht0 (%rax), and a load.
+// x86 code: prefetcht0 (%rax), and a load.
 const std::uint8_t prefetchBytes[16] = {0x0F, 0x18, 0x00, 0x90};
 const std::uint8_t moveBytes[16] = {0x8B, 0x07, 0x90, 0x90};
 
