@@ -106,10 +106,8 @@ TEST_F(ProcessorExceptionFilterTest, IllegalInstructionStops)
 // The filter reads the instruction bytes at the faulting address itself.
 TEST_F(ProcessorExceptionFilterTest, AccessViolationAtPrefetchResumesAtTheSameInstruction)
 {
-#if !defined(__x86_64__)
-    GTEST_SKIP() << "x86 only: no prefetch faults on this processor";
-#endif
     auto prefetch = reinterpret_cast<std::uintptr_t>(prefetchBytes);
+    if (!isPrefetchInstruction(prefetch)) GTEST_SKIP() << "no prefetch faults on this processor (not x86)";
     ProcessorException exception = exceptionAt(accessViolation, prefetch);
     EXPECT_EQ(processorExceptionFilter(exception), exceptionContinueExecution);
     EXPECT_EQ(exception.instructionAddress, prefetch);
