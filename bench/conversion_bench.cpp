@@ -28,7 +28,7 @@
 #include "textio/integer_parse.h"
 #include "textio/real_format.h"
 #include "textio/real_parse.h"
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 #include "extended/x87/x87_extended_real.h"
 #define CONVERSION_BENCH_BOTH_IMPLEMENTATIONS 1
 #endif

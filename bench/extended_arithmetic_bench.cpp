@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 
 #include <cstdint>
 #include <cstring>

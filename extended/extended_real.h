@@ -10,11 +10,13 @@
 // or the software arithmetic's through the hook that the program's run time
 // installs (extended/unmasked_exception.h).
 //
-// On x86 the x87 unit computes it (X87ExtendedReal, inline, at no cost).
-// Everywhere else, and on x86 when STUDENT_RECORDS_SOFTWARE_EXTENDED is
-// defined, exact integer arithmetic does (SoftwareExtendedReal), with the
-// same bits and the same exceptions. Both types are always built where they
-// can run (the software one everywhere, the x87 one on x86), both are an
+// Where the build has the x87 implementation (STUDENT_RECORDS_X87_EXTENDED,
+// which the processor's folder asks for: x86-64), the x87 unit computes it
+// (X87ExtendedReal, inline, at no cost). Everywhere else, and there too when
+// STUDENT_RECORDS_SOFTWARE_EXTENDED is defined, exact integer arithmetic
+// does (SoftwareExtendedReal), with the same bits and the same exceptions.
+// Both types are always built where they can run (the software one
+// everywhere, the x87 one where the build has it), both are an
 // ExtendedRealType (extended/extended_real_type.h), and the conversions above
 // are built for each; ExtendedReal names the one the program uses, and nothing
 // above this header needs to know which.
@@ -25,7 +27,7 @@
 #include "extended/extended_bits.h"
 #include "extended/extended_real_type.h"
 
-#if defined(STUDENT_RECORDS_SOFTWARE_EXTENDED) || !(defined(__x86_64__) || defined(__i386__))
+#if defined(STUDENT_RECORDS_SOFTWARE_EXTENDED) || !defined(STUDENT_RECORDS_X87_EXTENDED)
 #include "extended/software/software_extended_real.h"
 namespace extended {
 using ExtendedReal = SoftwareExtendedReal;

@@ -1,14 +1,21 @@
 #pragma once
 // The library's 128-bit unsigned integer: a significand with every bit an
 // operation gives before it is rounded, and the formatter's fixed-point
-// counts.
+// counts. The compiler's own where it has one; two 64-bit halves where it
+// has none (the 32-bit processors), with the same results.
 
 #include <bit>
 #include <cstdint>
 
+#include "extended/paired_wide_integer.h"
+
 namespace extended {
 
+#if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 WideInteger;
+#else
+using WideInteger = PairedWideInteger;
+#endif
 
 constexpr WideInteger wideOf(std::uint64_t high, std::uint64_t low)
 {

@@ -5,6 +5,7 @@
 // stands after the return, are the processor's
 // (platform/<processor>/frame_record.cpp).
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/caller_walk.h"
@@ -13,6 +14,15 @@ struct FrameRecord {
     std::uintptr_t link;           // the caller's frame pointer
     std::uintptr_t returnAddress;  // the return address into the caller
 };
+
+// Where a level's record lies against its frame pointer as the walk takes
+// it, in bytes: the caller's frame link and the return address into the
+// caller. Each processor's own, beside its step.
+struct FrameRecordPlace {
+    std::ptrdiff_t link;
+    std::ptrdiff_t returnAddress;
+};
+extern const FrameRecordPlace frameRecordPlace;
 
 // Reads the record at address: false, with nothing read, when it is
 // misaligned or does not lie inside the walk region.

@@ -41,8 +41,6 @@ ExceptionDecision decideOnException(const ExceptionFacts& facts)
 {
     if (facts.code == accessViolation && facts.atPrefetchInstruction)
         return {ExceptionAction::resumeAtFault, 0, false, false};
-    if (facts.code == illegalInstruction && facts.sseProbeActive)
-        return {ExceptionAction::skipProbeInstruction, 0, false, false};
     TableEntry entry = entryOf(facts.code);
     if (facts.deferredStopCount >= maxDeferredStops)
         return {ExceptionAction::leaveToPlatform, entry.number, entry.reset, false};

@@ -12,15 +12,13 @@ constexpr std::uint8_t maxDeferredStops = 16;
 struct ExceptionFacts {
     std::uint32_t code;
     bool atPrefetchInstruction;  // the faulting instruction is a prefetch
-    bool sseProbeActive;
     std::uint8_t deferredStopCount;
 };
 
 enum class ExceptionAction {
-    resumeAtFault,         // run the faulting instruction again: no stop
-    skipProbeInstruction,  // SSE is unsupported; go on after the probe: no stop
-    resumeIntoStop,        // a deferred stop with errorNumber
-    leaveToPlatform,       // every slot is taken: the platform's default handling
+    resumeAtFault,    // run the faulting instruction again: no stop
+    resumeIntoStop,   // a deferred stop with errorNumber
+    leaveToPlatform,  // every slot is taken: the platform's default handling
 };
 
 struct ExceptionDecision {

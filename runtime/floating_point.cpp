@@ -2,6 +2,4 @@
 
 #include "platform/floating_point_unit.h"
 
-bool sseAvailable = false;
-
-void resetFloatingPoint() { loadFloatingPointControl(sseAvailable); }
+void resetFloatingPoint() { loadFloatingPointControl(); }

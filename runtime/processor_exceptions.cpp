@@ -1,12 +1,9 @@
 #include "runtime/processor_exceptions.h"
 
 #include "platform/caller_walk.h"
-#include "platform/floating_point_unit.h"
 #include "platform/prefetch_instruction.h"
 #include "runtime/deferred_stops.h"
 #include "runtime/exception_decision.h"
-#include "runtime/floating_point.h"
-#include "runtime/processor_features.h"
 
 namespace {
 
@@ -15,7 +12,7 @@ alignas(64) unsigned char emergencyStack[emergencyStackSize];
 ExceptionFacts factsOf(const ProcessorException& exception)
 {
     bool atPrefetch = exception.code == accessViolation && isPrefetchInstruction(exception.instructionAddress);
-    return {exception.code, atPrefetch, sseProbeActive, deferredStopCount};
+    return {exception.code, atPrefetch, deferredStopCount};
 }
 
 // The frames of the exhausted stack stay readable for the report: the caller
@@ -35,10 +32,6 @@ int processorExceptionFilter(ProcessorException& exception)
     ExceptionDecision decision = decideOnException(factsOf(exception));
     switch (decision.action) {
     case ExceptionAction::resumeAtFault: return exceptionContinueExecution;
-    case ExceptionAction::skipProbeInstruction:
-        sseAvailable = false;
-        exception.instructionAddress += sseProbeLength;
-        return exceptionContinueExecution;
     case ExceptionAction::leaveToPlatform: return exceptionContinueSearch;
     case ExceptionAction::resumeIntoStop: break;
     }

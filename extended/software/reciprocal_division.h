@@ -36,7 +36,9 @@ constexpr std::uint64_t reciprocalOf(std::uint64_t d)
     std::uint64_t d0 = d & 1;
     std::uint64_t d40 = (d >> 24) + 1;
     std::uint64_t d63 = (d >> 1) + d0;  // d / 2 rounded up
-    std::uint64_t v0 = reciprocalStartTable.of[(d >> 55) - 256];
+    // The top bit is set: the divisor's top nine bits less 256 are its next
+    // eight (taken as such, no index can leave the table).
+    std::uint64_t v0 = reciprocalStartTable.of[(d >> 55) & 0xFF];
     std::uint64_t v1 = (v0 << 11) - ((v0 * v0 * d40) >> 40) - 1;
     std::uint64_t v2 = (v1 << 13) + ((v1 * ((std::uint64_t{1} << 60) - v1 * d40)) >> 47);
     std::uint64_t e = ((v2 >> 1) & (0 - d0)) - v2 * d63;  // 2^96 - v2 d63 + (v2 / 2) d0

@@ -1,11 +1,9 @@
 #include "platform/floating_point_unit.h"
 
-bool processorReportsSse() { return false; }
-
-// Never called: no aarch64 processor reports SSE.
-void probeSse() {}
-
-void loadFloatingPointControl(bool)
+void loadFloatingPointControl()
 {
     asm volatile("msr fpcr, xzr\n\tmsr fpsr, xzr" : : : "memory");
 }
+
+// Nothing to learn: the unit is the same on every processor of the kind.
+void setUpFloatingPoint() { loadFloatingPointControl(); }

@@ -5,4 +5,6 @@
 // routine's frame, so the caller's stack pointer after the return lies at or
 // above the record's end: the walk takes the record's end as that stack
 // pointer, a bound that grows from level to level like the true one.
+const FrameRecordPlace frameRecordPlace = {0, sizeof(std::uintptr_t)};
+
 bool stepByFrameRecord(CallFrame& frame) { return stepByRecordAtFramePointer(frame); }

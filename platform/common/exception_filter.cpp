@@ -1,5 +1,7 @@
 #include "platform/common/exception_filter.h"
 
+#include "platform/common/instruction_probe.h"
+
 namespace {
 
 ProcessorExceptionFilter installedFilter = nullptr;
@@ -13,7 +15,10 @@ ProcessorException exceptionAt(ExceptionCode code, const CallFrame& faulting)
     return {code, faulting.instructionAddress, faulting.framePointer, faulting.stackPointer, false};
 }
 
+// A probe's refused instruction is no fault of the program: the filter never
+// sees it.
 bool filterResumes(ProcessorException& exception)
 {
+    if (absorbedByProbe(exception)) return true;
     return installedFilter != nullptr && installedFilter(exception) == exceptionContinueExecution;
 }

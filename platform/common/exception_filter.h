@@ -15,7 +15,8 @@ ProcessorException exceptionAt(ExceptionCode code, const CallFrame& faulting);
 
 // Hands the exception to the filter: true when the filter resumes the thread,
 // with the exception as the filter left it; false when there is no filter or
-// it leaves the exception to the system.
+// it leaves the exception to the system. An instruction probe's exception
+// (instruction_probe.h) is absorbed before the filter.
 bool filterResumes(ProcessorException& exception);
 
 // Ends the process as an unhandled floating-point exception with this code

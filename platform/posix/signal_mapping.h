@@ -2,6 +2,7 @@
 // The one translation from a caught signal to the platform's exception code,
 // and the stack region in which a memory fault counts as a stack overflow.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/exception_codes.h"
@@ -25,8 +26,10 @@ struct StackRegion {
 // The kernel keeps this much unmapped room below a stack at its size limit.
 constexpr std::uintptr_t stackGuardGap = std::uintptr_t{1} << 20;
 
-// A size limit beyond this (or none) counts as this much.
-constexpr std::uintptr_t largestStackLimit = std::uintptr_t{1} << 33;
+// A size limit beyond this (or none) counts as this much: 8 GiB, or a
+// quarter of the address space where that is less (a 32-bit process).
+constexpr std::uintptr_t largestStackLimit =
+    static_cast<std::uintptr_t>(std::min<std::uint64_t>(std::uint64_t{1} << 33, UINTPTR_MAX / 4 + 1));
 
 // Nothing is ever mapped below this address, so a null pointer's fault never
 // counts as a stack overflow.

@@ -7,9 +7,12 @@
 // So the record (the caller's s0, then ra) lies right below the frame pointer,
 // and the frame pointer is the caller's stack pointer after the return. (A
 // leaf routine saves s0 alone, at s0 - 8: GCC keeps no record of ra there.)
+const FrameRecordPlace frameRecordPlace = {-2 * static_cast<std::ptrdiff_t>(sizeof(std::uintptr_t)),
+                                           -static_cast<std::ptrdiff_t>(sizeof(std::uintptr_t))};
+
 bool stepByFrameRecord(CallFrame& frame)
 {
-    std::uintptr_t record = frame.framePointer - sizeof(FrameRecord);
+    std::uintptr_t record = frame.framePointer + frameRecordPlace.link;
     FrameRecord saved {};
     if (!readFrameRecord(record, saved)) return false;
     frame = {saved.returnAddress, frame.framePointer, saved.link};

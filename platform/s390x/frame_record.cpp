@@ -17,6 +17,8 @@ constexpr std::uintptr_t savedReturnRegister = 112;
 // gives): there lie the caller's own back chain (the caller's frame pointer)
 // and, at offset 112, the return address into the caller. The start-up calls
 // the driver from a frame whose back chain is null.
+const FrameRecordPlace frameRecordPlace = {0, savedReturnRegister};
+
 bool stepByFrameRecord(CallFrame& frame)
 {
     std::uintptr_t callerFrame = frame.framePointer;

@@ -47,17 +47,20 @@ class OrderingPass : public ::testing::TestWithParam<OrderingCase> {};
 
 TEST_P(OrderingPass, PutsEachNewRecordInItsPlace)
 {
+    // The GPA tells a record's fields apart too: an eighth of its age, exact
+    // in a double and in any wider precision a comparison may use (i386
+    // compares doubles on the x87 unit, at 64 bits).
     static StudentTable table;
     table.fillIndex = 1;
     for (const Arrival& a : GetParam().arrivals) {
-        storeRecord(table, view(a.name), a.age, a.age / 10.0);
+        storeRecord(table, view(a.name), a.age, a.age / 8.0);
         orderingPass(table);
         table.fillIndex++;
     }
     std::vector<std::int16_t> ages;
     for (int i = 1; i < table.fillIndex; i++) {
         ages.push_back(table.slot(i).age);
-        EXPECT_EQ(table.slot(i).gpa, table.slot(i).age / 10.0) << "fields move together";
+        EXPECT_EQ(table.slot(i).gpa, table.slot(i).age / 8.0) << "fields move together";
     }
     EXPECT_EQ(ages, GetParam().agesInSlotOrder) << GetParam().what;
 }

@@ -204,6 +204,6 @@ std::string literalFormatReal(const Real& x, std::int32_t f, std::int32_t w)
 
 template std::string literalFormatReal<SoftwareExtendedReal>(const SoftwareExtendedReal& x, std::int32_t f,
                                                              std::int32_t w);
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 template std::string literalFormatReal<X87ExtendedReal>(const X87ExtendedReal& x, std::int32_t f, std::int32_t w);
 #endif

@@ -21,8 +21,8 @@
 #include "support/short_text_string.h"
 #include "support/extended_implementations.h"
 #include "support/extended_values.h"
-#if defined(__x86_64__) || defined(__i386__)
-#include "platform/x86_64/control_words.h"
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
+#include "platform/x86/control_words.h"
 #include "support/x87_state.h"
 #endif
 
@@ -78,7 +78,7 @@ public:
 
     void check(const Real& x, int decimals, int width = 3)
     {
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
         std::uint16_t saved = 0;
         if constexpr (computedByX87<Real>) {
             saved = readControlWord();
@@ -87,7 +87,7 @@ public:
 #endif
         ShortText<255> fast = formatReal(x, decimals, width);
         std::string literal = literalFormatReal(x, decimals, width);
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
         if constexpr (computedByX87<Real>) loadControlWord(saved);
 #endif
         compared_++;

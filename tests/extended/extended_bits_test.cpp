@@ -58,7 +58,7 @@ TEST_P(ExtendedBitsClass, IsTheX87Class)
     EXPECT_FALSE(bits.magnitude().sign()) << c.name;
 }
 
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 // The unit's own examination (fxam): C3, C2, C0 give the class. Unsupported
 // patterns come out as 000; a pseudo-denormal is examined as a denormal.
 TEST_P(ExtendedBitsClass, AgreesWithTheUnitsExamination)

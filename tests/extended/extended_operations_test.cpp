@@ -14,7 +14,7 @@
 #include "support/extended_bits_text.h"
 #include "support/extended_implementations.h"
 #include "support/x87_reference.h"
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 #include "support/x87_state.h"
 #endif
 
@@ -140,7 +140,7 @@ TEST_P(BinaryOperation, GivesTheBitsAndFlagsOfTheX87Unit)
     ExtendedFlags flags = 0;
     EXPECT_EQ(softwareBinary(c.operation, c.a, c.b, flags), c.result);
     EXPECT_EQ(flags, c.flags);
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     x87Reference::Result unit = c.operation == Binary::add        ? x87Reference::add(c.a, c.b)
                                 : c.operation == Binary::subtract ? x87Reference::subtract(c.a, c.b)
                                 : c.operation == Binary::multiply ? x87Reference::multiply(c.a, c.b)
@@ -172,7 +172,7 @@ TYPED_TEST_SUITE(RealTypeOperation, ExtendedImplementations, ExtendedImplementat
 // The x87 type under the same masked control word as the reference.
 TYPED_TEST(RealTypeOperation, GivesTheBitsOfTheTable)
 {
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     const std::uint16_t saved = readControlWord();
     if constexpr (computedByX87<TypeParam>) loadControlWord(x87Reference::maskedControlWord);
 #endif
@@ -182,7 +182,7 @@ TYPED_TEST(RealTypeOperation, GivesTheBitsOfTheTable)
         EXPECT_EQ(throughTheType<TypeParam>(c.operation, c.a, c.b), c.result) << c.name;
         run++;
     }
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     loadControlWord(saved);
 #endif
     EXPECT_GT(run, 0);
@@ -230,7 +230,7 @@ TEST_P(Comparison, OrdersAndFlagsAsTheX87Instruction)
     ExtendedFlags flags = 0;
     EXPECT_EQ(compareExtended(c.a, c.b, c.kind, flags), c.order);
     EXPECT_EQ(flags, c.flags);
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     x87Reference::CompareResult unit = x87Reference::compare(c.a, c.b, c.kind == ComparisonKind::ordered);
     EXPECT_EQ(unit.less, c.order == ExtendedOrder::less);
     EXPECT_EQ(unit.equal, c.order == ExtendedOrder::equal);
@@ -277,7 +277,7 @@ TEST_P(ToDouble, RoundsAsTheStoreToEightBytes)
     ExtendedFlags flags = 0;
     EXPECT_EQ(doubleBitsFromExtended(c.value, flags), c.result);
     EXPECT_EQ(flags, c.flags);
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     x87Reference::DoubleResult unit = x87Reference::toDouble(c.value);
     EXPECT_EQ(unit.bits, c.result);
     EXPECT_EQ(unit.flags, c.flags);
@@ -314,7 +314,7 @@ TEST_P(FromDouble, WidensExactlyAsTheLoadOfEightBytes)
     ExtendedFlags flags = 0;
     EXPECT_EQ(extendedFromDoubleBits(c.value, flags), c.result);
     EXPECT_EQ(flags, c.flags);
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     x87Reference::Result unit = x87Reference::fromDouble(c.value);
     EXPECT_EQ(unit.bits, c.result);
     EXPECT_EQ(unit.flags, c.flags);
@@ -342,7 +342,7 @@ TEST(FromInteger, IsExactAsTheIntegerLoad)
 {
     for (const FromIntegerCase& c : fromIntegerCases) {
         EXPECT_EQ(extendedFromInteger(c.value), c.result) << c.value;
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
         x87Reference::Result unit = x87Reference::fromInteger(c.value);
         EXPECT_EQ(unit.bits, c.result) << c.value;
         EXPECT_EQ(unit.flags, 0) << c.value;
@@ -401,7 +401,7 @@ TEST_P(IntegerPartOf, CutsAsTheX87Unit)
     }
     }
     EXPECT_EQ(flags, c.flags);
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     if (c.operation == IntegerPart::cutSmall) {
         x87Reference::CutResult unit = x87Reference::cutSmall(c.value);
         EXPECT_EQ(unit.value, c.result);

@@ -17,7 +17,7 @@
 // ctest runs both with a fixed seed and a count that takes well under a
 // minute (tests/CMakeLists.txt); longer runs take the count as the argument.
 
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 
 #include <cinttypes>
 #include <cstdint>

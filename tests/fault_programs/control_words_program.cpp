@@ -1,14 +1,15 @@
 // After the normal start-up, writes the x87 control word and MXCSR, whether
-// SSE is available, and whether it still is after a probe whose instruction
-// is illegal (ud2 and a one-byte no-op: 3 bytes, as long as the real probe).
+// SSE is available, and whether a probe whose instruction is illegal (ud2 and
+// a one-byte no-op: 3 bytes, as long as the SSE probe) runs: its fault is
+// absorbed and the program goes on.
 
 #include <cstdint>
 
+#include "platform/common/instruction_probe.h"
+#include "platform/x86/sse_support.h"
 #include "runtime/check_io.h"
-#include "runtime/floating_point.h"
 #include "runtime/initialise_runtime.h"
 #include "runtime/process_entry.h"
-#include "runtime/processor_features.h"
 #include "runtime/run_time_stop.h"
 #include "textio/hex_format.h"
 #include "textio/line_io.h"
@@ -30,12 +31,7 @@ std::uint32_t sseControlWord()
     return word;
 }
 
-void failProbe()
-{
-    sseProbeActive = true;
-    asm volatile(".byte 0x0f, 0x0b, 0x90" : : : "memory");
-    sseProbeActive = false;
-}
+void illegalProbe() { asm volatile(".byte 0x0f, 0x0b, 0x90" : : : "memory"); }
 
 template <int Length>
 void writeLine(const char (&label)[Length], const ShortText<8>& value)
@@ -64,9 +60,9 @@ void driver()
     std::uint32_t sse = sseControlWord();
     writeLine("x87 control word ", hexText8(x87));
     writeLine("MXCSR ", hexText8(sse));
-    writeLine("SSE available ", yesOrNo(sseAvailable));
-    failProbe();
-    writeLine("SSE after a failed probe ", yesOrNo(sseAvailable));
+    writeLine("SSE available ", yesOrNo(sseAvailable()));
+    writeLine("An illegal probe runs ", yesOrNo(instructionRuns(illegalProbe, 3)));
+    writeLine("SSE still available ", yesOrNo(sseAvailable()));
     endProgram();
 }
 

@@ -38,8 +38,8 @@ TEST(FaultProgram, StackOverflowStopsWith202AndWalksTheExhaustedStack)
 }
 
 // The environment after start-up, and a probe whose instruction is illegal:
-// its fault is absorbed, SSE is marked unsupported and the program goes on to
-// a normal end.
+// its fault is absorbed, the probe fails and the program goes on to a normal
+// end.
 TEST(FaultProgram, StartUpLoadsTheControlWordsAndAFailedProbeIsAbsorbed)
 {
 #ifndef CONTROL_WORDS_PROGRAM

@@ -5,18 +5,16 @@
 #include <cstdint>
 
 #include "platform/caller_walk.h"
-#include "runtime/deferred_stops.h"
-#include "runtime/floating_point.h"
 #include "platform/prefetch_instruction.h"
-#include "runtime/processor_features.h"
+#include "runtime/deferred_stops.h"
 
 namespace {
 
 constexpr std::uintptr_t faultInstruction = 0x401234;
-constexpr std::uintptr_t faultFrame = 0x7ffc0000f000;
-constexpr std::uintptr_t faultStack = 0x7ffc0000e000;
+constexpr std::uintptr_t faultFrame = 0x7ffcf000;
+constexpr std::uintptr_t faultStack = 0x7ffce000;
 
-// x86-64 code: prefetcht0 (%rax), and a load.
+// x86 code: prefetcht0 (%rax), and a load.
 const std::uint8_t prefetchBytes[16] = {0x0F, 0x18, 0x00, 0x90};
 const std::uint8_t moveBytes[16] = {0x8B, 0x07, 0x90, 0x90};
 
@@ -30,8 +28,6 @@ protected:
     static void clearState()
     {
         deferredStopCount = 0;
-        sseAvailable = true;
-        sseProbeActive = false;
         setWalkFloor(0);
     }
 
@@ -97,32 +93,21 @@ TEST_F(ProcessorExceptionFilterTest, AllSlotsTakenLeavesTheExceptionToThePlatfor
     EXPECT_EQ(deferredStopCount, maxDeferredStops);
 }
 
-TEST_F(ProcessorExceptionFilterTest, ProbeFaultMarksSseUnsupportedAndSkipsTheProbe)
-{
-    sseProbeActive = true;
-    ProcessorException exception = exceptionAt(illegalInstruction);
-    EXPECT_EQ(processorExceptionFilter(exception), exceptionContinueExecution);
-    EXPECT_EQ(exception.instructionAddress, faultInstruction + 3);
-    EXPECT_FALSE(sseAvailable);
-    EXPECT_EQ(deferredStopCount, 0);
-}
-
-TEST_F(ProcessorExceptionFilterTest, IllegalInstructionOutsideTheProbeStops)
+// (An instruction probe's refusal never reaches the filter: the platform
+// absorbs it, platform/common/instruction_probe.h.)
+TEST_F(ProcessorExceptionFilterTest, IllegalInstructionStops)
 {
     ProcessorException exception = exceptionAt(illegalInstruction);
     EXPECT_EQ(processorExceptionFilter(exception), exceptionContinueExecution);
     EXPECT_EQ(exception.instructionAddress, resumeIntoStopAddress());
-    EXPECT_TRUE(sseAvailable);
     expectSlot(0, faultInstruction, 216, true);
 }
 
 // The filter reads the instruction bytes at the faulting address itself.
 TEST_F(ProcessorExceptionFilterTest, AccessViolationAtPrefetchResumesAtTheSameInstruction)
 {
-#if !defined(__x86_64__)
-    GTEST_SKIP() << "x86 only: no prefetch faults on this processor";
-#endif
     auto prefetch = reinterpret_cast<std::uintptr_t>(prefetchBytes);
+    if (!isPrefetchInstruction(prefetch)) GTEST_SKIP() << "no prefetch faults on this processor (not x86)";
     ProcessorException exception = exceptionAt(accessViolation, prefetch);
     EXPECT_EQ(processorExceptionFilter(exception), exceptionContinueExecution);
     EXPECT_EQ(exception.instructionAddress, prefetch);

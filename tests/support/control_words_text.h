@@ -1,7 +1,7 @@
 #pragma once
 // What the control-words fault program writes after a normal start-up: the
-// x87 control word, MXCSR, whether SSE is available, and whether it still is
-// after a probe whose instruction is illegal.
+// x87 control word, MXCSR, whether SSE is available, whether a probe whose
+// instruction is illegal runs, and whether SSE is still available after it.
 
 #include <gtest/gtest.h>
 
@@ -21,5 +21,6 @@ inline void expectStartUpControlWords(const std::string& standardOutput)
               "\r\n"
               "MXCSR 00001900\r\n"
               "SSE available yes\r\n"
-              "SSE after a failed probe no\r\n");
+              "An illegal probe runs no\r\n"
+              "SSE still available yes\r\n");
 }

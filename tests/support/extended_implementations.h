@@ -10,7 +10,7 @@
 
 #include "extended/extended_real.h"
 #include "extended/software/software_extended_real.h"
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 #include "extended/x87/x87_extended_real.h"
 #endif
 
@@ -19,7 +19,7 @@
 template <typename Real>
 constexpr bool computedByX87 = false;
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 template <>
 inline constexpr bool computedByX87<X87ExtendedReal> = true;
 

@@ -94,7 +94,7 @@ std::string bitsText(const Real& value)
 namespace extended::software {
 inline void PrintTo(const SoftwareExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
 }  // namespace extended::software
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 namespace extended {
 inline void PrintTo(const X87ExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
 }  // namespace extended

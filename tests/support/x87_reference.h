@@ -3,9 +3,9 @@
 // operation runs as the instructions the compiler emits for long double,
 // under a control word with every exception masked, 64-bit precision and
 // rounding to nearest, and gives its 80 bits and the exception flags of the
-// status word. x86-64 only.
+// status word. Where the x87 implementation is built (x86-64).
 
-#if defined(__x86_64__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 
 #include <cstdint>
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 constexpr std::uint16_t stoppingFlags = 0x0001 | 0x0004 | 0x0008;  // invalid, zero division, overflow
 #endif
 
@@ -38,12 +38,12 @@ template <typename Real>
 void expectTextWithoutStoppingFlag(const Pattern& p)
 {
     Real x = Real::fromBits({p.signAndExponent, p.significand});
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     if constexpr (computedByX87<Real>) asm volatile("fnclex");
 #endif
     ShortText<255> text = formatReal(x, p.decimals, p.width);
     EXPECT_EQ(textOf(text), p.text);
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     if constexpr (computedByX87<Real>) {
         std::uint16_t status;
         asm volatile("fnstsw %0" : "=m"(status));
@@ -59,7 +59,7 @@ TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlagInSoftware)
     expectTextWithoutStoppingFlag<SoftwareExtendedReal>(GetParam());
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlagOnTheX87Unit)
 {
     expectTextWithoutStoppingFlag<X87ExtendedReal>(GetParam());

@@ -18,8 +18,8 @@
 #include "support/short_text_string.h"
 #include "support/extended_implementations.h"
 #include "support/extended_values.h"
-#if defined(__x86_64__) || defined(__i386__)
-#include "platform/x86_64/control_words.h"
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
+#include "platform/x86/control_words.h"
 #include "support/x87_state.h"
 #endif
 
@@ -200,7 +200,7 @@ TYPED_TEST(FormatReal, WorkedExamplesWithTwoDecimals)
     for (const RealCase& c : workedExamples) EXPECT_EQ(formatDouble<TypeParam>(c.value, 2, 3), c.text) << c.value;
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 // The program runs with invalid operation, zero division and overflow
 // unmasked; on the x87 unit no double may raise them while being formatted.
 TEST(FormatRealOnX87, WorkedExamplesUnderTheProgramControlWord)

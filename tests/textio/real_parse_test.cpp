@@ -14,7 +14,7 @@
 
 #include "support/extended_implementations.h"
 #include "support/extended_values.h"
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 #include "support/long_double_bits.h"
 #endif
 
@@ -30,7 +30,7 @@ RealParseOf<Real> parseText(const std::string& text)
     return parseReal<Real>({reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size())});
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 // On the x87 unit, under the default masked control word, an overflow only
 // raises the flag; the program itself runs with overflow unmasked and stops.
 constexpr std::uint16_t x87Overflow = 0x0008;
@@ -50,7 +50,7 @@ std::uint16_t x87Status()
 template <typename Real>
 RealParseOf<Real> parseWithoutOverflow(const std::string& text)
 {
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
     if constexpr (computedByX87<Real>) {
         clearX87Flags();
         RealParseOf<Real> parsed = parseText<Real>(text);
@@ -84,7 +84,7 @@ class ValidRealTokens : public testing::TestWithParam<RealTokenCase> {};
 
 TEST_P(ValidRealTokens, ConvertToTheExactBitsInSoftware) { expectExactBits<SoftwareExtendedReal>(GetParam()); }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 TEST_P(ValidRealTokens, ConvertToTheExactBitsOnTheX87Unit) { expectExactBits<X87ExtendedReal>(GetParam()); }
 #endif
 
@@ -132,7 +132,7 @@ TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZeroInSoftware)
     expectFailure<SoftwareExtendedReal>(GetParam());
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZeroOnTheX87Unit)
 {
     expectFailure<X87ExtendedReal>(GetParam());
@@ -158,7 +158,7 @@ TYPED_TEST(RealParseOn, PowerNearTheTopOfTheRangeIsFinite)
     EXPECT_NEAR((parsed.value / V::fields(0x7FFE, 0xD72CB2A95C7EF6CDull)).toDouble(), 1.0, 1e-15);  // 1e4932
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 // Under the default masked control word an overflow only raises the flag;
 // the program itself runs with overflow unmasked and stops at that point.
 struct OverflowCase {
@@ -212,7 +212,7 @@ TYPED_TEST(RealParseOn, NegativeExponentUnderflowsQuietly)
     EXPECT_NEAR((parsed.value / V::fields(0x0000, 0x0000000000042F9Dull)).toDouble(), 1.0, 1e-5);  // 1e-4945
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(STUDENT_RECORDS_X87_EXTENDED)
 // A token of at most 19 significant digits without an exponent converts as one
 // correct rounding of an exact quotient, as strtold does.
 std::string randomDecimalToken(std::mt19937_64& random)

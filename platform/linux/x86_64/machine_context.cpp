@@ -1,6 +1,6 @@
 #include "platform/posix/machine_context.h"
 
-#include "platform/x86_64/exception_flags.h"
+#include "platform/x86/exception_flags.h"
 
 CallFrame faultingLevel(const ucontext_t& context, const siginfo_t&)
 {

@@ -1,6 +1,6 @@
 #include "platform/windows/machine_context.h"
 
-#include "platform/x86_64/exception_flags.h"
+#include "platform/x86/exception_flags.h"
 
 CallFrame faultingLevel(const CONTEXT& context) { return {context.Rip, context.Rsp, context.Rbp}; }
 

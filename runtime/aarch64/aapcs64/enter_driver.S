@@ -9,7 +9,7 @@
         .p2align 2
 enterWithNullFrame:
         mov     x29, #0
-        blr     x0
+        blr     x0                      // the driver's call
         bl      driverReturned
         brk     #1
         .size   enterWithNullFrame, .-enterWithNullFrame

@@ -10,7 +10,7 @@
 enterWithNullFrame:
         li      s0, 0
         andi    sp, sp, -16
-        jalr    a0
+        jalr    a0                      // the driver's call
         call    driverReturned
         ebreak
         .size   enterWithNullFrame, .-enterWithNullFrame

@@ -9,7 +9,7 @@
 enterWithNullFrame:
         xorl    %ebp, %ebp
         andq    $-16, %rsp
-        call    *%rdi
+        call    *%rdi                   # the driver's call
         call    driverReturned
         ud2
         .size   enterWithNullFrame, .-enterWithNullFrame

@@ -15,7 +15,7 @@ enterWithNullFrame:
         .seh_stackalloc 32
         .seh_endprologue
         xorl    %ebp, %ebp
-        call    *%rcx
+        call    *%rcx                   # the driver's call
         call    driverReturned
         ud2
         .seh_endproc

@@ -112,16 +112,9 @@ protected:
     }
 };
 
-// The driver's return point into the start-up, named by its call.
-#if defined(__aarch64__)
-const Place driverCall{"runtime/aarch64/aapcs64/enter_driver.S", "blr     x0"};
-#elif defined(__riscv)
-const Place driverCall{"runtime/riscv64/lp64d/enter_driver.S", "jalr    a0"};
-#elif defined(__s390x__)
-const Place driverCall{"runtime/s390x/elfabi/enter_driver.S", "basr    %r14, %r2"};
-#else
-const Place driverCall{"runtime/x86_64/sysv/enter_driver.S", "call    *%rdi"};
-#endif
+// The driver's return point into the start-up, named by its call: the line
+// of the processor's start-up marked as the driver's call.
+const Place driverCall{STUDENT_RECORDS_START_UP_SOURCE, "the driver's call"};
 
 struct StopCase {
     const char* what;

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "platform/x86_64/control_words.h"
+#include "platform/x86/control_words.h"
 #include "support/extended_values.h"
 #include "support/long_double_bits.h"
 #include "support/x87_state.h"

@@ -33,7 +33,7 @@ TEST(FloatingPointUnit, StartUpClearsTheControlAndTheFlags)
     volatile double quotient = one / zero;  // sets the zero-division flag
     (void)quotient;
     ASSERT_NE(readFpsr() & 0x9F, 0u);
-    loadFloatingPointControl(false);
+    loadFloatingPointControl();
     EXPECT_EQ(readFpcr(), 0u);
     EXPECT_EQ(readFpsr() & 0x9F, 0u);
     // Three quarters of a unit in the last place above 1 rounds up to nearest
@@ -42,7 +42,5 @@ TEST(FloatingPointUnit, StartUpClearsTheControlAndTheFlags)
     volatile double sum = one + tiny;
     EXPECT_EQ(sum, 1.0 + 0x1p-52);
 }
-
-TEST(FloatingPointUnit, NoSseIsReported) { EXPECT_FALSE(processorReportsSse()); }
 
 }  // namespace

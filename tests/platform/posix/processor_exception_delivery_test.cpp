@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "../processor_faults.h"
+#include "platform/common/instruction_probe.h"
 #include "support/child_process.h"
 
 namespace {
@@ -97,6 +98,22 @@ TEST_F(ProcessorExceptionDeliveryTest, DiscardedFloatingPointExceptionsAreCleare
     ASSERT_EQ(faults, 1);
     EXPECT_EQ(delivered.code, floatingPointFaultCode);
     EXPECT_EQ(flags, 0u);
+}
+
+// An instruction probe's illegal instruction is absorbed before the filter:
+// the probe fails and the thread goes on right after the instruction. Outside
+// a probe the same instruction reaches the filter again.
+void illegalProbe() { runIllegalInstruction(); }
+void harmlessProbe() {}
+
+TEST_F(ProcessorExceptionDeliveryTest, AProbesIllegalInstructionIsAbsorbedBeforeTheFilter)
+{
+    skipLength = illegalInstructionLength;
+    EXPECT_FALSE(instructionRuns(illegalProbe, illegalInstructionLength));
+    EXPECT_EQ(faults, 0);
+    EXPECT_TRUE(instructionRuns(harmlessProbe, illegalInstructionLength));
+    runIllegalInstruction();
+    EXPECT_EQ(faults, 1);
 }
 
 // A processor signal that a process sends is no processor exception: the

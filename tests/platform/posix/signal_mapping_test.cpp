@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Senders, SignalSenderTest,
                                          SenderCase{"busAlignment", BUS_ADRALN, true},
                                          SenderCase{"generalProtection", SI_KERNEL, true}));
 
-constexpr std::uintptr_t top = 0x7ffd00000000;
+// A stack top with the largest stack limit twice below it, in any width of
+// address (the top of a 32-bit process's stack: 0xC0000000).
+constexpr std::uintptr_t top = 3 * largestStackLimit;
 constexpr std::uintptr_t eightMegabytes = std::uintptr_t{8} << 20;
 
 struct RegionCase {

@@ -20,7 +20,7 @@ TEST(FloatingPointUnit, StartUpClearsTheRoundingModeAndTheFlags)
     volatile double quotient = one / zero;
     (void)quotient;
     ASSERT_NE(readFcsr() & 0x1F, 0u);
-    loadFloatingPointControl(false);
+    loadFloatingPointControl();
     EXPECT_EQ(readFcsr(), 0u);
     // Three quarters of a unit in the last place above 1 rounds up to nearest
     // (toward zero it would be cut back to 1).
@@ -28,7 +28,5 @@ TEST(FloatingPointUnit, StartUpClearsTheRoundingModeAndTheFlags)
     volatile double sum = one + tiny;
     EXPECT_EQ(sum, 1.0 + 0x1p-52);
 }
-
-TEST(FloatingPointUnit, NoSseIsReported) { EXPECT_FALSE(processorReportsSse()); }
 
 }  // namespace

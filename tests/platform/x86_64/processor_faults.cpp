@@ -1,7 +1,7 @@
 #include "../processor_faults.h"
 
-#include "platform/x86_64/control_words.h"
-#include "platform/x86_64/exception_flags.h"
+#include "platform/x86/control_words.h"
+#include "platform/x86/exception_flags.h"
 
 const std::uintptr_t illegalInstructionLength = 2;  // ud2
 

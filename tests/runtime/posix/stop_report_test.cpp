@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/caller_walk.h"
+#include "platform/frame_record.h"
 #include "runtime/stop_report.h"
 #include "support/program_run.h"
 #include "support/short_text_string.h"
@@ -25,26 +26,16 @@ TEST(CodeAddressText, IsTwoBlanksADollarAndEightHexDigits)
 }
 
 // Where a routine's prologue leaves its frame link and its return address,
-// in bytes from its frame pointer as the walk takes it
-// (platform/<processor>/frame_record.cpp).
-#if defined(__riscv)
-constexpr std::ptrdiff_t linkOffset = -16;
-constexpr std::ptrdiff_t returnAddressOffset = -8;
-#elif defined(__s390x__)
-constexpr std::ptrdiff_t linkOffset = 0;  // the back chain of the caller's frame
-constexpr std::ptrdiff_t returnAddressOffset = 112;
-#else
-constexpr std::ptrdiff_t linkOffset = 0;
-constexpr std::ptrdiff_t returnAddressOffset = 8;
-#endif
+// in bytes from its frame pointer as the walk takes it.
+const std::ptrdiff_t linkOffset = frameRecordPlace.link;
+const std::ptrdiff_t returnAddressOffset = frameRecordPlace.returnAddress;
 
 // A fake stack: frame records at known places, links pointing up, each saved
 // word where the processor's prologue leaves it.
 class CallerChain : public StreamTest {
 protected:
-    // Frame k's frame pointer lies frameWords * k + 2 words up: room for
-    // the saved words below a frame pointer (riscv64) and for the return
-    // register's slot 14 words above it (s390x).
+    // Frame k's frame pointer lies frameWords * k + 4 words up: room for
+    // up to 4 saved words below a frame pointer and up to 14 above it.
     static constexpr int frameWords = 16;
     static constexpr int stackWords = frameWords * 300;
     std::uintptr_t stack[stackWords] = {};
@@ -63,7 +54,7 @@ protected:
         setWalkFloor(0);
         StreamTest::TearDown();
     }
-    std::uintptr_t frameAt(int k) { return reinterpret_cast<std::uintptr_t>(&stack[frameWords * k + 2]); }
+    std::uintptr_t frameAt(int k) { return reinterpret_cast<std::uintptr_t>(&stack[frameWords * k + 4]); }
     static void store(std::uintptr_t slot, std::uintptr_t value) { *reinterpret_cast<std::uintptr_t*>(slot) = value; }
     void setLink(int k, std::uintptr_t link) { store(frameAt(k) + linkOffset, link); }
     void setReturnAddress(int k, std::uintptr_t address) { store(frameAt(k) + returnAddressOffset, address); }

@@ -1,5 +1,5 @@
 #pragma once
-// The exception flags in the saved floating-point state of x86-64 (the x87
+// The exception flags in the saved floating-point state of x86 (the x87
 // status word and MXCSR of the fxsave area), as either system saves them in a
 // fault's context.
 

@@ -1,4 +1,4 @@
-#include "platform/x86_64/prefetch_instruction.h"
+#include "platform/x86/prefetch_instruction.h"
 
 #include <gtest/gtest.h>
 

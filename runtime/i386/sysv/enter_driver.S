@@ -1,0 +1,18 @@
+# enterWithNullFrame(driver): calls the driver with an empty frame link, so a
+# walk up the frames ends at the driver, whose return address is the point
+# right after the call below. The driver never returns; if it did, the
+# process would end at once.
+
+        .text
+        .globl  enterWithNullFrame
+        .type   enterWithNullFrame, @function
+enterWithNullFrame:
+        movl    4(%esp), %eax
+        xorl    %ebp, %ebp
+        andl    $-16, %esp
+        call    *%eax                   # the driver's call
+        call    driverReturned
+        ud2
+        .size   enterWithNullFrame, .-enterWithNullFrame
+
+        .section .note.GNU-stack,"",@progbits
