@@ -17,7 +17,7 @@ namespace {
 using extended::PairedWideInteger;
 
 constexpr std::uint64_t ones = ~std::uint64_t{0};
-constexpr std::uint64_t top = std::uint64_t{1} << 63;
+constexpr std::uint64_t topBit = std::uint64_t{1} << 63;
 
 ::testing::AssertionResult holds(PairedWideInteger got, std::uint64_t high, std::uint64_t low)
 {
@@ -36,21 +36,21 @@ TEST(PairedWideInteger, ResultsWorkedOutByHand)
     EXPECT_TRUE(holds(PairedWideInteger(-1), ones, ones));  // a negative integer taken modulo 2^128
     // (2^64 - 1)^2 = 2^128 - 2^65 + 1.
     EXPECT_TRUE(holds(PairedWideInteger::fullProduct(ones, ones), ones - 1, 1));
-    EXPECT_TRUE(holds(PairedWideInteger::fullProduct(top, 2), 1, 0));
+    EXPECT_TRUE(holds(PairedWideInteger::fullProduct(topBit, 2), 1, 0));
     EXPECT_TRUE(holds(PairedWideInteger(3, 5) * PairedWideInteger(0, 7), 21, 35));
-    EXPECT_TRUE(holds(PairedWideInteger(1, 0) << 63, top, 0));
-    EXPECT_TRUE(holds(PairedWideInteger(0, 1) << 127, top, 0));
+    EXPECT_TRUE(holds(PairedWideInteger(1, 0) << 63, topBit, 0));
+    EXPECT_TRUE(holds(PairedWideInteger(0, 1) << 127, topBit, 0));
     EXPECT_TRUE(holds(PairedWideInteger(0, 0x8000000000000001) << 1, 1, 2));
-    EXPECT_TRUE(holds(PairedWideInteger(top, 0) >> 127, 0, 1));
-    EXPECT_TRUE(holds(PairedWideInteger(3, 0) >> 1, 1, top));
+    EXPECT_TRUE(holds(PairedWideInteger(topBit, 0) >> 127, 0, 1));
+    EXPECT_TRUE(holds(PairedWideInteger(3, 0) >> 1, 1, topBit));
     EXPECT_TRUE(holds(PairedWideInteger(0, 100) / 7, 0, 14));
     EXPECT_TRUE(holds(PairedWideInteger(0, 100) % 7, 0, 2));
     // 2^128 - 1 = 3 x 5 x 17 x 257 x 641 x 65537 x 274177 x 6700417 x 67280421310721.
     EXPECT_TRUE(holds(allOnes / 67280421310721, 0x42F00, 0xFFFFFFFFFFFBD0FF));
     EXPECT_TRUE(holds(allOnes % 67280421310721, 0, 0));
     // A divisor above 2^127: the remainder passes 2^128 on its way.
-    EXPECT_TRUE(holds(allOnes / PairedWideInteger(top | 1, 0), 0, 1));
-    EXPECT_TRUE(holds(allOnes % PairedWideInteger(top | 1, 0), top - 2, ones));
+    EXPECT_TRUE(holds(allOnes / PairedWideInteger(topBit | 1, 0), 0, 1));
+    EXPECT_TRUE(holds(allOnes % PairedWideInteger(topBit | 1, 0), topBit - 2, ones));
     EXPECT_LT(PairedWideInteger(0, ones), PairedWideInteger(1, 0));
     EXPECT_EQ(static_cast<std::uint32_t>(PairedWideInteger(5, 0x123456789)), 0x23456789u);
     EXPECT_TRUE(static_cast<bool>(PairedWideInteger(1, 0)));
@@ -107,9 +107,9 @@ void expectEveryOperationAsNative(NativeWide a, NativeWide b, int count)
 TEST(PairedWideInteger, EveryOperationAsTheCompilersOwn)
 {
     std::vector<NativeWide> edges;
-    for (std::uint64_t half : {std::uint64_t{0}, std::uint64_t{1}, top - 1, top, ones, std::uint64_t{0xFFFFFFFF},
+    for (std::uint64_t half : {std::uint64_t{0}, std::uint64_t{1}, topBit - 1, topBit, ones, std::uint64_t{0xFFFFFFFF},
                                std::uint64_t{0x100000000}})
-        for (std::uint64_t other : {std::uint64_t{0}, std::uint64_t{1}, top, ones, std::uint64_t{0xFFFFFFFF}})
+        for (std::uint64_t other : {std::uint64_t{0}, std::uint64_t{1}, topBit, ones, std::uint64_t{0xFFFFFFFF}})
             edges.push_back((static_cast<NativeWide>(half) << 64) | other);
     int count = 0;
     for (NativeWide a : edges)
