@@ -33,9 +33,9 @@ constexpr char versionText[] = "student-records " STUDENT_RECORDS_VERSION "\r\n"
 
 bool written(const char* text)
 {
-    TransferResult result = writeHandle(standardHandle(StandardHandle::output),
-                                        reinterpret_cast<const std::uint8_t*>(text),
-                                        static_cast<int>(std::strlen(text)));
+    TransferResult result =
+        writeHandle(standardHandle(StandardHandle::output), reinterpret_cast<const std::uint8_t*>(text),
+                    static_cast<int>(std::strlen(text)));
     return result.error == errorSuccess;
 }
 

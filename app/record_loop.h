@@ -38,10 +38,7 @@ DRIVER_STEP void capitalizeFirst(LineText& name)
 
 // The GPA becomes a double here. An overflow stops the program in this step,
 // before anything of the record is used.
-DRIVER_STEP double storeAsDouble(ExtendedReal value)
-{
-    return value.toDouble();
-}
+DRIVER_STEP double storeAsDouble(ExtendedReal value) { return value.toDouble(); }
 
 DRIVER_STEP void writeBlank(TextStream& stream)
 {

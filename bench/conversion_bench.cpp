@@ -170,7 +170,10 @@ const IntegerSet& wideIntegers()
     return set;
 }
 
-std::string textOf(const ShortText<255>& text) { return std::string(reinterpret_cast<const char*>(text.bytes), text.length); }
+std::string textOf(const ShortText<255>& text)
+{
+    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
+}
 
 ByteView viewOf(const std::string& token)
 {
@@ -248,17 +251,13 @@ void checkIntegers(const IntegerSet& set, const char* name)
         if (parsed.errorPosition != 0 || parsed.value != library)
             failCheck(std::string(name) + ": parseInteger differs from strtol on " + set.tokens[i]);
     }
-    std::fprintf(stderr, "%s: formatInteger and parseInteger equal printf and strtol on %d values\n", name,
-                 setSize);
+    std::fprintf(stderr, "%s: formatInteger and parseInteger equal printf and strtol on %d values\n", name, setSize);
 }
 
 // ---------------------------------------------------------------------------
 // Timed loops: each iteration converts the whole set of 10,000.
 
-void setPerCall(benchmark::State& state)
-{
-    state.SetItemsProcessed(state.iterations() * setSize);
-}
+void setPerCall(benchmark::State& state) { state.SetItemsProcessed(state.iterations() * setSize); }
 
 // Each real conversion is timed with the x87 unit where there is one
 // (formatDouble, parseBase) and with the software arithmetic.
@@ -402,14 +401,11 @@ int main(int argc, char** argv)
     checkParseReal(wides(), "1e-8 to 1e13 tokens");
     checkIntegers(ages(), "ages");
     checkIntegers(wideIntegers(), "1 to 10 digits");
-    std::vector<BenchmarkPair> pairs = {{"BM_formatReal_gpa", "BM_printf_2f_gpa"},
-                                        {"BM_formatReal_wide", "BM_printf_2f_wide"},
-                                        {"BM_parseReal_gpa", "BM_strtold_gpa"},
-                                        {"BM_parseReal_wide", "BM_strtold_wide"},
-                                        {"BM_formatInteger_age", "BM_printf_d_age"},
-                                        {"BM_formatInteger_wide", "BM_printf_d_wide"},
-                                        {"BM_parseInteger_age", "BM_strtol_age"},
-                                        {"BM_parseInteger_wide", "BM_strtol_wide"}};
+    std::vector<BenchmarkPair> pairs = {
+        {"BM_formatReal_gpa", "BM_printf_2f_gpa"},   {"BM_formatReal_wide", "BM_printf_2f_wide"},
+        {"BM_parseReal_gpa", "BM_strtold_gpa"},      {"BM_parseReal_wide", "BM_strtold_wide"},
+        {"BM_formatInteger_age", "BM_printf_d_age"}, {"BM_formatInteger_wide", "BM_printf_d_wide"},
+        {"BM_parseInteger_age", "BM_strtol_age"},    {"BM_parseInteger_wide", "BM_strtol_wide"}};
 #ifdef CONVERSION_BENCH_BOTH_IMPLEMENTATIONS
     // The software arithmetic over the x87 unit.
     checkSoftware(gpas(), "grade points");

@@ -178,9 +178,6 @@ int main(int argc, char** argv)
 
 #else
 
-int main()
-{
-    return 0;
-}
+int main() { return 0; }
 
 #endif

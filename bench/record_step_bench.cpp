@@ -37,7 +37,7 @@ struct Record {
 
 std::vector<Record> makeRecords()
 {
-    const char* names[] = {"smith", "jones", "adams",  "brown", "taylor", "wilson", "davies",
+    const char* names[] = {"smith", "jones",  "adams",   "brown",   "taylor", "wilson", "davies",
                            "evans", "thomas", "johnson", "roberts", "walker", "wright"};
     std::mt19937_64 random(100);
     std::vector<Record> records;
@@ -93,7 +93,8 @@ StepText expectedStep(const std::vector<Record>& records)
     for (const Record& r : sorted) listing += lineOf(storedName(r.name), r.age, r.gpa);
     listing += "\r\n";
     const Record& last = records.back();
-    std::string echo = "Reading in from " + inputFileNameText + ": " + storedName(last.name) + lineOf("", last.age, last.gpa).substr(0) + "\r\n";
+    std::string echo = "Reading in from " + inputFileNameText + ": " + storedName(last.name) +
+                       lineOf("", last.age, last.gpa).substr(0) + "\r\n";
     return {echo + listing, listing};
 }
 

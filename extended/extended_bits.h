@@ -27,12 +27,12 @@ constexpr std::uint64_t extendedQuietBit = std::uint64_t{1} << 62;
 
 enum class ExtendedClass : std::uint8_t {
     zero,
-    denormal,        // a denormal or a pseudo-denormal
+    denormal,  // a denormal or a pseudo-denormal
     normal,
     infinity,
     quietNaN,
     signalingNaN,
-    unsupported,     // an unnormal, a pseudo-infinity or a pseudo-NaN
+    unsupported,  // an unnormal, a pseudo-infinity or a pseudo-NaN
 };
 
 struct ExtendedBits {
@@ -107,9 +107,9 @@ struct ExtendedIntegerPart {
 // library.
 using extended::ExtendedBits;
 using extended::ExtendedClass;
-using extended::ExtendedIntegerPart;
 using extended::extendedExponentBias;
 using extended::extendedExponentMask;
 using extended::extendedIntegerBit;
+using extended::ExtendedIntegerPart;
 using extended::extendedQuietBit;
 using extended::extendedSignBit;

@@ -37,29 +37,72 @@ constexpr bool constantlyEvaluable()
 }
 
 template <typename T>
-concept ExtendedRealType =
-    requires(const T a, const T b, ExtendedBits bits, std::int64_t integer, double widened) {
-        { T() } -> std::same_as<T>;
-        { T::fromBits(bits) } -> std::same_as<T>;
-        { a.bits() } -> std::same_as<ExtendedBits>;
-        { T::fromInteger(integer) } -> std::same_as<T>;
-        { T::fromDouble(widened) } -> std::same_as<T>;
-        { a + b } -> std::same_as<T>;
-        { a - b } -> std::same_as<T>;
-        { a * b } -> std::same_as<T>;
-        { a / b } -> std::same_as<T>;
-        { -a } -> std::same_as<T>;
-        { a < b } -> std::same_as<bool>;
-        { a <= b } -> std::same_as<bool>;
-        { a > b } -> std::same_as<bool>;
-        { a >= b } -> std::same_as<bool>;
-        { a == b } -> std::same_as<bool>;
-        { a != b } -> std::same_as<bool>;
-        { a.toDouble() } -> std::same_as<double>;
-        { truncExtended(a) } -> std::same_as<T>;
-        { fracExtended(a) } -> std::same_as<T>;
-        { cutSmall(a) } -> std::same_as<ExtendedIntegerPart<T>>;
-        { signBit(a) } -> std::same_as<bool>;
-    } && requires { typename std::bool_constant<constantlyEvaluable<T>()>; };
+concept ExtendedRealType = requires(const T a, const T b, ExtendedBits bits, std::int64_t integer, double widened)
+{
+    {
+        T()
+        } -> std::same_as<T>;
+    {
+        T::fromBits(bits)
+        } -> std::same_as<T>;
+    {
+        a.bits()
+        } -> std::same_as<ExtendedBits>;
+    {
+        T::fromInteger(integer)
+        } -> std::same_as<T>;
+    {
+        T::fromDouble(widened)
+        } -> std::same_as<T>;
+    {
+        a + b
+        } -> std::same_as<T>;
+    {
+        a - b
+        } -> std::same_as<T>;
+    {
+        a* b
+        } -> std::same_as<T>;
+    {
+        a / b
+        } -> std::same_as<T>;
+    {
+        -a
+        } -> std::same_as<T>;
+    {
+        a < b
+        } -> std::same_as<bool>;
+    {
+        a <= b
+        } -> std::same_as<bool>;
+    {
+        a > b
+        } -> std::same_as<bool>;
+    {
+        a >= b
+        } -> std::same_as<bool>;
+    {
+        a == b
+        } -> std::same_as<bool>;
+    {
+        a != b
+        } -> std::same_as<bool>;
+    {
+        a.toDouble()
+        } -> std::same_as<double>;
+    {
+        truncExtended(a)
+        } -> std::same_as<T>;
+    {
+        fracExtended(a)
+        } -> std::same_as<T>;
+    {
+        cutSmall(a)
+        } -> std::same_as<ExtendedIntegerPart<T>>;
+    {
+        signBit(a)
+        } -> std::same_as<bool>;
+}
+&&requires { typename std::bool_constant<constantlyEvaluable<T>()>; };
 
 }  // namespace extended

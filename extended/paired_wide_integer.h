@@ -124,8 +124,7 @@ public:
         std::uint64_t lowHigh = (a & halfMask) * (b >> 32);
         std::uint64_t highHigh = (a >> 32) * (b >> 32);
         std::uint64_t middle = (lowLow >> 32) + (highLow & halfMask) + (lowHigh & halfMask);
-        return {highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
-                (middle << 32) | (lowLow & halfMask)};
+        return {highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32), (middle << 32) | (lowLow & halfMask)};
     }
 
 private:

@@ -39,10 +39,10 @@ constexpr std::uint8_t ctrlZ = 26;
 
 // What a field read must do, worked out from the data alone.
 struct FieldModel {
-    std::size_t end;        // offset behind the last byte the read consumes
+    std::size_t end;  // offset behind the last byte the read consumes
     std::size_t tokenStart;
     std::size_t tokenLength;
-    bool nothingAtAll;      // no separator and no token before the data ended or a byte 26
+    bool nothingAtAll;  // no separator and no token before the data ended or a byte 26
 };
 
 FieldModel modelField(const std::uint8_t* data, std::size_t size, std::size_t start)
@@ -104,10 +104,10 @@ struct RealShape {
     bool hasExponent;
     bool negativeExponent;
     bool mantissaIsZero;
-    bool mantissaFits;        // digits < 2^64 and at most 27 of them after the point
-    std::uint64_t digits;     // the mantissa digits as one integer, when they fit
+    bool mantissaFits;     // digits < 2^64 and at most 27 of them after the point
+    std::uint64_t digits;  // the mantissa digits as one integer, when they fit
     int fractionDigits;
-    std::uint64_t exponent;   // capped, only compared with large bounds
+    std::uint64_t exponent;  // capped, only compared with large bounds
 };
 
 bool isDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
@@ -123,8 +123,10 @@ RealShape realModel(const std::uint8_t* t, std::size_t n)
     auto takeDigit = [&](std::uint8_t b) {
         unsigned d = b - '0';
         if (d != 0) s.mantissaIsZero = false;
-        if (s.digits > (UINT64_MAX - d) / 10) s.mantissaFits = false;
-        else s.digits = s.digits * 10 + d;
+        if (s.digits > (UINT64_MAX - d) / 10)
+            s.mantissaFits = false;
+        else
+            s.digits = s.digits * 10 + d;
         digitsSeen++;
     };
     for (; i < n && isDigit(t[i]); i++) takeDigit(t[i]);

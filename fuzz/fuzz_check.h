@@ -10,7 +10,7 @@
     std::abort();
 }
 
-#define REQUIRE(condition) \
-    do { \
+#define REQUIRE(condition)                                                 \
+    do {                                                                   \
         if (!(condition)) fuzzCheckFailed(#condition, __FILE__, __LINE__); \
     } while (0)

@@ -42,7 +42,8 @@ ssize_t memoryRead(int fd, void* buffer, std::size_t count)
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(memoryWorld.standardInput.data());
         return handOut(bytes, memoryWorld.standardInput.size(), memoryWorld.standardInputOffset, buffer, count);
     }
-    if (fd == memoryInputHandle) return handOut(memoryWorld.input, memoryWorld.inputSize, memoryWorld.inputOffset, buffer, count);
+    if (fd == memoryInputHandle)
+        return handOut(memoryWorld.input, memoryWorld.inputSize, memoryWorld.inputOffset, buffer, count);
     errno = EBADF;
     return -1;
 }
@@ -107,7 +108,7 @@ void installMemoryCalls()
 {
     memoryWorld = MemoryWorld{};
     void (*exit)(int) = systemCalls.exit;
-    systemCalls = {memoryOpen,     memoryRead,    memoryWrite,     memoryClose,
-                   memoryFstat,    memoryStat,    memoryFlock,     memoryFtruncate,
-                   memoryDupAbove, realSystemCalls.readOwnMemory, exit, memoryPoll};
+    systemCalls = {memoryOpen, memoryRead,  memoryWrite,     memoryClose,    memoryFstat,
+                   memoryStat, memoryFlock, memoryFtruncate, memoryDupAbove, realSystemCalls.readOwnMemory,
+                   exit,       memoryPoll};
 }

@@ -43,7 +43,10 @@ std::uint16_t floatingPointStatus()
     return status;
 }
 
-std::string textOf(const ShortText<255>& text) { return std::string(reinterpret_cast<const char*>(text.bytes), text.length); }
+std::string textOf(const ShortText<255>& text)
+{
+    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
+}
 
 bool allDigits(const std::string& s, std::size_t from, std::size_t to)
 {
@@ -94,7 +97,9 @@ void checkFixedForm(const std::string& text, long double magnitude, bool negativ
     REQUIRE(integerEnd > start && allDigits(text, start, integerEnd));
     REQUIRE(integerEnd - start == 1 || leadingDigitFits(text, start));
     REQUIRE(integerEnd - start <= 36);
-    if (decimals > 0) REQUIRE(text.size() - point - 1 == static_cast<std::size_t>(decimals) && allDigits(text, point + 1, text.size()));
+    if (decimals > 0)
+        REQUIRE(text.size() - point - 1 == static_cast<std::size_t>(decimals) &&
+                allDigits(text, point + 1, text.size()));
     long double written = std::strtold(text.c_str() + start, nullptr);
     long double halfUnit = 0.5L * std::pow(10.0L, static_cast<long double>(-decimals));
     REQUIRE(std::fabs(written - magnitude) <= halfUnit * 1.000001L + magnitude * 1e-14L);
@@ -140,8 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     // Pseudo-denormals (exponent 0, integer bit set) count as the processor
     // counts them: significand x 2^-16445, like denormals.
-    long double magnitude = std::ldexp(static_cast<long double>(significand),
-                                       (exponent == 0 ? 1 : exponent) - 16383 - 63);
+    long double magnitude =
+        std::ldexp(static_cast<long double>(significand), (exponent == 0 ? 1 : exponent) - 16383 - 63);
     int shownDecimals = decimals > 16 ? 16 : decimals;
     if (text[0] == ' ' || text.find('E') != std::string::npos)
         checkExponentForm(text, magnitude, negative);

@@ -97,13 +97,14 @@ void forgetPreviousRun()
     forgetHeldFile(memoryOutputHandle);
 }
 
-const std::string dialogue = "\r\nSTARTING PROGRAM\r\n\r\n"
-                             "This program reads a given file of Student Records and sorts and prints them to\r\n"
-                             "the screen and an output file.  A Student Record includes Last name, age, and GPA.\r\n"
-                             "Please enter the input file name (Ex. file.txt): "
-                             "Please enter the output file name (Ex. file.txt): "
-                             "The input file is: in.txt\r\n"
-                             "The output file is: out.txt\r\n\r\n";
+const std::string dialogue =
+    "\r\nSTARTING PROGRAM\r\n\r\n"
+    "This program reads a given file of Student Records and sorts and prints them to\r\n"
+    "the screen and an output file.  A Student Record includes Last name, age, and GPA.\r\n"
+    "Please enter the input file name (Ex. file.txt): "
+    "Please enter the output file name (Ex. file.txt): "
+    "The input file is: in.txt\r\n"
+    "The output file is: out.txt\r\n\r\n";
 const std::string echoStart = "Reading in from in.txt: ";
 const std::string blockHeader = "Current contents of array: ";
 

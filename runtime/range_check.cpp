@@ -5,7 +5,4 @@
 
 // Its own frame, like the I/O check: the return address is the error address,
 // and the caller's level the first of the report.
-[[gnu::noinline]] void stopOnRangeError()
-{
-    stopWithError(rangeCheckError, callerOfCaller());
-}
+[[gnu::noinline]] void stopOnRangeError() { stopWithError(rangeCheckError, callerOfCaller()); }

@@ -16,10 +16,7 @@ bool dataHasEnded(const TextStream& stream) { return stream.position >= stream.f
 
 std::uint8_t nextByte(const TextStream& stream) { return stream.buffer[stream.position]; }
 
-bool atEndOrEndMark(const TextStream& stream)
-{
-    return dataHasEnded(stream) || nextByte(stream) == endOfDataByte;
-}
+bool atEndOrEndMark(const TextStream& stream) { return dataHasEnded(stream) || nextByte(stream) == endOfDataByte; }
 
 // Moves past the next byte; an emptied buffer is refilled at once.
 void consumeByte(TextStream& stream)

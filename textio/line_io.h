@@ -12,8 +12,7 @@ constexpr int lineTextCapacity = 255;
 using LineText = ShortText<lineTextCapacity>;
 
 bool atEndOfData(TextStream& stream);
-void readLineText(TextStream& stream, std::uint8_t* destinationBytes, std::uint8_t& destinationLength,
-                  int capacity);
+void readLineText(TextStream& stream, std::uint8_t* destinationBytes, std::uint8_t& destinationLength, int capacity);
 template <int Capacity>
 inline void readLineText(TextStream& stream, ShortText<Capacity>& destination, int capacity)
 {

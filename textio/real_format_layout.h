@@ -12,7 +12,7 @@
 
 constexpr int exponentFormThreshold = 35;  // decimal exponents above it use exponent form
 constexpr int exponentMinimumDigits = 3;
-constexpr int realTextCapacity = 255;      // a wider width is taken as 255
+constexpr int realTextCapacity = 255;  // a wider width is taken as 255
 
 // Writes "+Inf", "-Inf" or "Nan" for a pattern that is no number and returns
 // true; returns false, writing nothing, for a number.

@@ -22,12 +22,12 @@ enum RunTimeError : std::uint16_t {
     nameCannotBeResolvedError = 1921,
 
     // The codes the streams store themselves.
-    writeFailedError = 101,         // a write-out handed over fewer bytes than were waiting
-    streamNotBoundError = 102,      // open of a stream never bound to a name
-    streamNotOpenError = 103,       // an operation that needs an open stream
-    notOpenForReadingError = 104,   // reading from a stream open for writing
-    notOpenForWritingError = 105,   // writing to a stream open for reading
-    invalidNumberError = 106,       // a numeric field is not a valid number
+    writeFailedError = 101,        // a write-out handed over fewer bytes than were waiting
+    streamNotBoundError = 102,     // open of a stream never bound to a name
+    streamNotOpenError = 103,      // an operation that needs an open stream
+    notOpenForReadingError = 104,  // reading from a stream open for writing
+    notOpenForWritingError = 105,  // writing to a stream open for reading
+    invalidNumberError = 106,      // a numeric field is not a valid number
 
     // Processor exceptions and the run time's own checks.
     divisionByZeroError = 200,

@@ -11,8 +11,7 @@ PlatformHandle standardHandles[3] = {noHandle, noHandle, noHandle};
 
 void fetchStandardHandles()
 {
-    for (StandardHandle which : standardHandleKinds)
-        standardHandles[static_cast<int>(which)] = standardHandle(which);
+    for (StandardHandle which : standardHandleKinds) standardHandles[static_cast<int>(which)] = standardHandle(which);
 }
 
 PlatformHandle fetchedStandardHandle(StandardHandle which) { return standardHandles[static_cast<int>(which)]; }

@@ -23,8 +23,8 @@ void setLineEnd(TextStream& stream)
 
 void openNamedHandle(TextStream& stream, StreamState state)
 {
-    OpenResult result = state == StreamState::reading ? openExistingForReading(stream.name)
-                                                      : createOrEmptyForWriting(stream.name);
+    OpenResult result =
+        state == StreamState::reading ? openExistingForReading(stream.name) : createOrEmptyForWriting(stream.name);
     stream.handle = result.handle;
     if (result.handle == noHandle) pendingIoError = mapSystemError(result.error);
 }

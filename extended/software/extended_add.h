@@ -54,8 +54,8 @@ constexpr WideInteger alignedSignificand(std::uint64_t significand, std::int32_t
 {
     std::int32_t aExponent = a.biasedExponent();
     std::int32_t bExponent = b.biasedExponent();
-    std::uint64_t swap = 0 - static_cast<std::uint64_t>(wideOf(bExponent, b.significand) >
-                                                        wideOf(aExponent, a.significand));
+    std::uint64_t swap =
+        0 - static_cast<std::uint64_t>(wideOf(bExponent, b.significand) > wideOf(aExponent, a.significand));
     std::int32_t exponent = aExponent ^ ((aExponent ^ bExponent) & static_cast<std::int32_t>(swap));
     std::int32_t distance = 2 * exponent - aExponent - bExponent;
     if (distance > 63) [[unlikely]]

@@ -82,7 +82,8 @@ constexpr ExtendedOrder orderOfPlain(ExtendedBits a, ExtendedBits b)
     return aKey < bKey ? ExtendedOrder::less : ExtendedOrder::greater;
 }
 
-[[gnu::always_inline]] constexpr ExtendedOrder compareExtended(ExtendedBits a, ExtendedBits b, ComparisonKind kind, ExtendedFlags& flags)
+[[gnu::always_inline]] constexpr ExtendedOrder compareExtended(ExtendedBits a, ExtendedBits b, ComparisonKind kind,
+                                                               ExtendedFlags& flags)
 {
     if (bothPlain(a, b)) [[likely]]
         return orderOfPlain(a, b);

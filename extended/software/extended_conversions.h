@@ -110,8 +110,8 @@ constexpr std::uint64_t packDouble(bool sign, RoundedSignificand rounded)
     case ExtendedClass::normal: break;
     }
     UnroundedExtended value = {ua.sign, ua.exponent, wideOf(ua.significand, 0)};
-    RoundedSignificand rounded = roundSignificand(value, doubleFractionBits + 1, doubleExponentRange,
-                                                  RoundingDirection::toNearestEven, flags);
+    RoundedSignificand rounded =
+        roundSignificand(value, doubleFractionBits + 1, doubleExponentRange, RoundingDirection::toNearestEven, flags);
     return packDouble(ua.sign, rounded);
 }
 

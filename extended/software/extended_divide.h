@@ -13,7 +13,8 @@ namespace extended::software {
 // b) by b gives the 64 bits after the leading one; otherwise that of 2^64 a
 // gives 64 bits from the leading one. Twice the remainder against b gives
 // one bit more, and whether anything is left.
-[[gnu::always_inline]] constexpr ExtendedBits divideFinite(const UnpackedExtended& a, const UnpackedExtended& b, ExtendedFlags& flags)
+[[gnu::always_inline]] constexpr ExtendedBits divideFinite(const UnpackedExtended& a, const UnpackedExtended& b,
+                                                           ExtendedFlags& flags)
 {
     std::uint64_t atLeastOne = a.significand >= b.significand ? 1 : 0;
     std::uint64_t dividend = a.significand - (atLeastOne != 0 ? b.significand : 0);
@@ -60,7 +61,8 @@ namespace extended::software {
 // underflow and precision).
 constexpr bool quotientCannotStop(ExtendedBits a, ExtendedBits b)
 {
-    return bothNormal(a, b) && a.biasedExponent() - b.biasedExponent() < extendedExponentMask - 1 - extendedExponentBias;
+    return bothNormal(a, b) &&
+           a.biasedExponent() - b.biasedExponent() < extendedExponentMask - 1 - extendedExponentBias;
 }
 
 [[gnu::always_inline]] constexpr ExtendedBits divideExtended(ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)

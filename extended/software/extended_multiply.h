@@ -9,7 +9,8 @@ namespace extended::software {
 
 // Both operands finite and nonzero: (a / 2^63) (b / 2^63) = product / 2^126,
 // the product's top bit at 2^127 or 2^126.
-[[gnu::always_inline]] constexpr ExtendedBits multiplyFinite(const UnpackedExtended& a, const UnpackedExtended& b, ExtendedFlags& flags)
+[[gnu::always_inline]] constexpr ExtendedBits multiplyFinite(const UnpackedExtended& a, const UnpackedExtended& b,
+                                                             ExtendedFlags& flags)
 {
     WideInteger product = productOf(a.significand, b.significand);
     int shift = 1 - static_cast<int>(highHalf(product) >> 63);

@@ -82,8 +82,8 @@ struct RoundedSignificand {
     if (exponent < range.lowest) {
         // Tiny after rounding: below the smallest normal even when rounded
         // with an exponent range of no limit.
-        bool reachesNormal = exponent == range.lowest - 1 &&
-                             roundKept(significand, dropped, direction, inexact) == carried;
+        bool reachesNormal =
+            exponent == range.lowest - 1 && roundKept(significand, dropped, direction, inexact) == carried;
         tiny = !reachesNormal;
         significand = shiftRightSticky(significand, range.lowest - exponent);
         exponent = range.lowest;
@@ -137,8 +137,8 @@ constexpr bool roundsWithinRange(std::int32_t exponent)
 // at 2^127 and an exponent that roundsWithinRange: its high half kept, its
 // low half dropped. A carry out of the 64 bits gives 2^64: the next
 // exponent, with the integer bit alone.
-[[gnu::always_inline]] constexpr ExtendedBits roundPackNormal(bool sign, std::int32_t exponent,
-                                                              WideInteger significand, ExtendedFlags& flags)
+[[gnu::always_inline]] constexpr ExtendedBits roundPackNormal(bool sign, std::int32_t exponent, WideInteger significand,
+                                                              ExtendedFlags& flags)
 {
     NearestRounding<std::uint64_t> rounded =
         roundedToNearestEven(highHalf(significand), lowHalf(significand), extendedIntegerBit);
@@ -150,8 +150,8 @@ constexpr bool roundsWithinRange(std::int32_t exponent)
 
 // A normalized result rounded at 64 bits: the common step when it can, the
 // general one at the ends of the range.
-[[gnu::always_inline]] constexpr ExtendedBits roundPackResult(bool sign, std::int32_t exponent,
-                                                              WideInteger significand, ExtendedFlags& flags)
+[[gnu::always_inline]] constexpr ExtendedBits roundPackResult(bool sign, std::int32_t exponent, WideInteger significand,
+                                                              ExtendedFlags& flags)
 {
     if (roundsWithinRange(exponent)) [[likely]]
         return roundPackNormal(sign, exponent, significand, flags);

@@ -82,7 +82,7 @@ public:
     }
 
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator+(SoftwareExtendedReal a,
-                                                                          SoftwareExtendedReal b)
+                                                                           SoftwareExtendedReal b)
     {
         if (std::is_constant_evaluated()) {
             ExtendedFlags flags = 0;
@@ -96,7 +96,7 @@ public:
     }
 
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator-(SoftwareExtendedReal a,
-                                                                          SoftwareExtendedReal b)
+                                                                           SoftwareExtendedReal b)
     {
         if (std::is_constant_evaluated()) {
             ExtendedFlags flags = 0;
@@ -110,7 +110,7 @@ public:
     }
 
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator*(SoftwareExtendedReal a,
-                                                                          SoftwareExtendedReal b)
+                                                                           SoftwareExtendedReal b)
     {
         if (std::is_constant_evaluated()) {
             ExtendedFlags flags = 0;
@@ -124,7 +124,7 @@ public:
     }
 
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator/(SoftwareExtendedReal a,
-                                                                          SoftwareExtendedReal b)
+                                                                           SoftwareExtendedReal b)
     {
         if (std::is_constant_evaluated()) {
             ExtendedFlags flags = 0;

@@ -71,8 +71,7 @@ constexpr ExtendedBits propagateNaN(ExtendedBits a, const UnpackedExtended& ua, 
         flags |= invalidOperationFlag;
         return defaultExtendedNaN;
     }
-    if (ua.kind == ExtendedClass::signalingNaN || ub.kind == ExtendedClass::signalingNaN)
-        flags |= invalidOperationFlag;
+    if (ua.kind == ExtendedClass::signalingNaN || ub.kind == ExtendedClass::signalingNaN) flags |= invalidOperationFlag;
     ExtendedBits chosen = a;
     if (!ua.isNaN()) {
         chosen = b;

@@ -23,8 +23,8 @@ public:
 
     static constexpr X87ExtendedReal fromBits(ExtendedBits bits)
     {
-        return X87ExtendedReal(std::bit_cast<long double>(
-            FilledMemoryLayout{bits.significand, bits.signAndExponent, {}}));
+        return X87ExtendedReal(
+            std::bit_cast<long double>(FilledMemoryLayout{bits.significand, bits.signAndExponent, {}}));
     }
 
     // At run time the two fields are read with loads of their own sizes: a
@@ -50,10 +50,22 @@ public:
 
     static constexpr X87ExtendedReal fromDouble(double widened) { return X87ExtendedReal(widened); }
 
-    friend constexpr X87ExtendedReal operator+(X87ExtendedReal a, X87ExtendedReal b) { return X87ExtendedReal(a.value + b.value); }
-    friend constexpr X87ExtendedReal operator-(X87ExtendedReal a, X87ExtendedReal b) { return X87ExtendedReal(a.value - b.value); }
-    friend constexpr X87ExtendedReal operator*(X87ExtendedReal a, X87ExtendedReal b) { return X87ExtendedReal(a.value * b.value); }
-    friend constexpr X87ExtendedReal operator/(X87ExtendedReal a, X87ExtendedReal b) { return X87ExtendedReal(a.value / b.value); }
+    friend constexpr X87ExtendedReal operator+(X87ExtendedReal a, X87ExtendedReal b)
+    {
+        return X87ExtendedReal(a.value + b.value);
+    }
+    friend constexpr X87ExtendedReal operator-(X87ExtendedReal a, X87ExtendedReal b)
+    {
+        return X87ExtendedReal(a.value - b.value);
+    }
+    friend constexpr X87ExtendedReal operator*(X87ExtendedReal a, X87ExtendedReal b)
+    {
+        return X87ExtendedReal(a.value * b.value);
+    }
+    friend constexpr X87ExtendedReal operator/(X87ExtendedReal a, X87ExtendedReal b)
+    {
+        return X87ExtendedReal(a.value / b.value);
+    }
     friend constexpr X87ExtendedReal operator-(X87ExtendedReal a) { return X87ExtendedReal(-a.value); }
 
     friend constexpr bool operator<(X87ExtendedReal a, X87ExtendedReal b) { return a.value < b.value; }

@@ -67,9 +67,6 @@ long double truncX87(long double v)
     return truncBySwitchingControlWord(v);
 }
 
-long double fracX87(long double v)
-{
-    return v - truncX87(v);
-}
+long double fracX87(long double v) { return v - truncX87(v); }
 
 }  // namespace extended

@@ -11,7 +11,7 @@ bool readFrameRecord(std::uintptr_t address, FrameRecord& record)
 
 bool stepByRecordAtFramePointer(CallFrame& frame)
 {
-    FrameRecord record {};
+    FrameRecord record{};
     if (!readFrameRecord(frame.framePointer, record)) return false;
     frame = {record.returnAddress, frame.framePointer + sizeof(FrameRecord), record.link};
     return true;

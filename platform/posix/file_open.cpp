@@ -24,8 +24,7 @@ struct PosixPath {
 PosixPath posixPathOf(const char* name)
 {
     PosixPath path{};
-    for (int i = 0; i < pathCapacity - 1 && name[i] != 0; i++)
-        path.text[i] = name[i] == '\\' ? '/' : name[i];
+    for (int i = 0; i < pathCapacity - 1 && name[i] != 0; i++) path.text[i] = name[i] == '\\' ? '/' : name[i];
     return path;
 }
 

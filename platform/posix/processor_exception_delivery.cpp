@@ -85,7 +85,7 @@ void deliverProcessorExceptionsTo(ProcessorExceptionFilter filter)
 {
     setExceptionFilter(filter);
     mainStackRegion = measureStackRegion();
-    stack_t alternate {};
+    stack_t alternate{};
     alternate.ss_sp = signalStack;
     alternate.ss_size = signalStackSize;
     alternate.ss_flags = 0;

@@ -13,7 +13,8 @@ int dupAbove(int fd, int lowest) { return ::fcntl(fd, F_DUPFD, lowest); }
 }  // namespace
 
 const SystemCalls realSystemCalls = {
-    openFile, ::read, ::write, ::close, ::fstat, ::stat, ::flock, ::ftruncate, dupAbove, readOwnMemoryCall, ::_exit, ::poll,
+    openFile, ::read,      ::write,  ::close,           ::fstat, ::stat,
+    ::flock,  ::ftruncate, dupAbove, readOwnMemoryCall, ::_exit, ::poll,
 };
 
 SystemCalls systemCalls = realSystemCalls;

@@ -22,9 +22,9 @@ struct SystemCalls {
     int (*stat)(const char* path, struct stat* status);
     int (*flock)(int fd, int operation);
     int (*ftruncate)(int fd, off_t length);
-    int (*dupAbove)(int fd, int lowest);  // fcntl(F_DUPFD)
+    int (*dupAbove)(int fd, int lowest);                                       // fcntl(F_DUPFD)
     ssize_t (*readOwnMemory)(void* local, const void* address, size_t count);  // readOwnMemoryCall
-    void (*exit)(int code);               // _exit; if a replacement returns, the process ends all the same
+    void (*exit)(int code);  // _exit; if a replacement returns, the process ends all the same
     int (*poll)(struct pollfd* handles, nfds_t count, int timeout);
 };
 

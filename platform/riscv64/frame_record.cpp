@@ -13,7 +13,7 @@ const FrameRecordPlace frameRecordPlace = {-2 * static_cast<std::ptrdiff_t>(size
 bool stepByFrameRecord(CallFrame& frame)
 {
     std::uintptr_t record = frame.framePointer + frameRecordPlace.link;
-    FrameRecord saved {};
+    FrameRecord saved{};
     if (!readFrameRecord(record, saved)) return false;
     frame = {saved.returnAddress, frame.framePointer, saved.link};
     return true;

@@ -22,7 +22,4 @@ OpenResult openWithoutSharing(const char* name, DWORD access, DWORD creation)
 
 OpenResult openExistingForReading(const char* name) { return openWithoutSharing(name, GENERIC_READ, OPEN_EXISTING); }
 
-OpenResult createOrEmptyForWriting(const char* name)
-{
-    return openWithoutSharing(name, GENERIC_WRITE, CREATE_ALWAYS);
-}
+OpenResult createOrEmptyForWriting(const char* name) { return openWithoutSharing(name, GENERIC_WRITE, CREATE_ALWAYS); }

@@ -32,6 +32,6 @@ bool readOwnMemory(std::uintptr_t address, std::uint8_t* bytes, int count)
     if (!readableRange(address, static_cast<std::uintptr_t>(count))) return false;
     SIZE_T copied = 0;
     BOOL done = systemCalls.readProcessMemory(GetCurrentProcess(), reinterpret_cast<LPCVOID>(address), bytes,
-                                  static_cast<SIZE_T>(count), &copied);
+                                              static_cast<SIZE_T>(count), &copied);
     return done && copied == static_cast<SIZE_T>(count);
 }

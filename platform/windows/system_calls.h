@@ -15,8 +15,9 @@
 #include <windows.h>
 
 struct SystemCalls {
-    HANDLE(WINAPI* createFile)(LPCSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
-                               DWORD creation, DWORD attributes, HANDLE templateFile);  // CreateFileA
+    HANDLE(WINAPI* createFile)
+    (LPCSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD creation, DWORD attributes,
+     HANDLE templateFile);  // CreateFileA
     BOOL(WINAPI* readFile)(HANDLE handle, LPVOID buffer, DWORD count, LPDWORD read, LPOVERLAPPED overlapped);
     BOOL(WINAPI* writeFile)(HANDLE handle, LPCVOID bytes, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
     BOOL(WINAPI* closeHandle)(HANDLE handle);

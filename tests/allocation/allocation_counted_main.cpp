@@ -53,8 +53,9 @@ void reportAndExit(int code)
     AllocationCount count = countedAllocations();
     MemoryFigures memory = memoryFigures();
     char report[160];
-    int length = std::snprintf(report, sizeof report, "calls %ld\nbytes %ld\npeak-kilobytes %ld\nanonymous-kilobytes %ld\n",
-                               count.calls, count.bytes, memory.peakKilobytes, memory.anonymousKilobytes);
+    int length =
+        std::snprintf(report, sizeof report, "calls %ld\nbytes %ld\npeak-kilobytes %ld\nanonymous-kilobytes %ld\n",
+                      count.calls, count.bytes, memory.peakKilobytes, memory.anonymousKilobytes);
     int fd = open(reportPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd >= 0) {
         if (write(fd, report, static_cast<size_t>(length)) != length) code = 125;

@@ -10,7 +10,10 @@
 
 namespace {
 
-ByteView view(const std::string& s) { return {reinterpret_cast<const std::uint8_t*>(s.data()), static_cast<int>(s.size())}; }
+ByteView view(const std::string& s)
+{
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), static_cast<int>(s.size())};
+}
 
 struct CompareCase {
     std::string left, right;
@@ -20,9 +23,9 @@ struct CompareCase {
 TEST(CompareShortText, IsPlainUnsignedByteOrder)
 {
     const CompareCase cases[] = {
-        {"Smith", "Smith", 0},   {"", "", 0},           {"", "A", -1},        {"Mc", "McDonald", -1},
-        {"McDonald", "Mcdonald", -1}, {"Zed", "abe", -1}, {" x", "A", -1},     {"9", "A", -1},
-        {"\xe9", "z", 1},        {"\xff", "\x7f", 1},   {"abc", "abd", -1},   {"b", "abc", 1},
+        {"Smith", "Smith", 0}, {"", "", 0},     {"", "A", -1},  {"Mc", "McDonald", -1}, {"McDonald", "Mcdonald", -1},
+        {"Zed", "abe", -1},    {" x", "A", -1}, {"9", "A", -1}, {"\xe9", "z", 1},       {"\xff", "\x7f", 1},
+        {"abc", "abd", -1},    {"b", "abc", 1},
     };
     for (const CompareCase& c : cases) {
         int result = compareShortText(view(c.left), view(c.right));
@@ -69,13 +72,15 @@ const OrderingCase orderingCases[] = {
     {"first record stays in slot 1", {{"Smith", 1}}, {1}},
     {"a last name stays last", {{"Adams", 1}, {"Jones", 2}, {"Smith", 3}}, {1, 2, 3}},
     {"a first name goes to slot 1", {{"Jones", 1}, {"Smith", 2}, {"Adams", 3}}, {3, 1, 2}},
-    {"equal names keep arrival order", {{"Smith", 1}, {"Adams", 2}, {"Smith", 3}, {"Smith", 4}, {"Zed", 5}},
+    {"equal names keep arrival order",
+     {{"Smith", 1}, {"Adams", 2}, {"Smith", 3}, {"Smith", 4}, {"Zed", 5}},
      {2, 1, 3, 4, 5}},
     {"capital D before small d", {{"Mcdonald", 1}, {"McDonald", 2}}, {2, 1}},
     {"empty names first, in arrival order", {{"Jones", 1}, {"", 2}, {"", 3}}, {2, 3, 1}},
     {"blank and digit before letters", {{"Adams", 1}, {"9lives", 2}, {" Blank", 3}}, {3, 2, 1}},
     {"names equal in 20 bytes keep arrival order",
-     {{"Abcdefghijklmnopqrst-second", 1}, {"Abcdefghijklmnopqrst-first", 2}}, {1, 2}},
+     {{"Abcdefghijklmnopqrst-second", 1}, {"Abcdefghijklmnopqrst-first", 2}},
+     {1, 2}},
     {"a new record in the middle", {{"Adams", 1}, {"Smith", 2}, {"Jones", 3}}, {1, 3, 2}},
 };
 

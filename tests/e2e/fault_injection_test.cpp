@@ -28,8 +28,9 @@
 namespace {
 
 // Eight records: the listings reach the output file in several pieces.
-const std::string input = "smith\n20 3.5\nJones\n19 3.25\nadams\n22 2.8\nbrown\n30 1.5\n"
-                          "clark\n31 2.25\ndavis\n32 3.75\nevans\n33 0.5\nfisher\n34 4\n";
+const std::string input =
+    "smith\n20 3.5\nJones\n19 3.25\nadams\n22 2.8\nbrown\n30 1.5\n"
+    "clark\n31 2.25\ndavis\n32 3.75\nevans\n33 0.5\nfisher\n34 4\n";
 
 struct FaultCase {
     std::string call;
@@ -117,9 +118,9 @@ constexpr KnownError knownErrors[] = {
 
 std::vector<FaultCase> faultCases()
 {
-    const char* openErrors[] = {"ERROR_FILE_NOT_FOUND",      "ERROR_PATH_NOT_FOUND", "ERROR_ACCESS_DENIED",
-                                "ERROR_SHARING_VIOLATION",   "ERROR_TOO_MANY_OPEN_FILES", "ERROR_DISK_FULL",
-                                "ERROR_NOT_ENOUGH_MEMORY",   "ERROR_NOT_READY"};
+    const char* openErrors[] = {
+        "ERROR_FILE_NOT_FOUND",      "ERROR_PATH_NOT_FOUND", "ERROR_ACCESS_DENIED",     "ERROR_SHARING_VIOLATION",
+        "ERROR_TOO_MANY_OPEN_FILES", "ERROR_DISK_FULL",      "ERROR_NOT_ENOUGH_MEMORY", "ERROR_NOT_READY"};
     const char* readErrors[] = {"ERROR_NOT_READY", "ERROR_IO_DEVICE", "ERROR_INVALID_HANDLE", "ERROR_ACCESS_DENIED",
                                 "ERROR_NOT_ENOUGH_MEMORY"};
     const char* writeErrors[] = {"ERROR_DISK_FULL",      "ERROR_NOT_READY",     "ERROR_IO_DEVICE",
@@ -129,7 +130,8 @@ std::vector<FaultCase> faultCases()
         for (const char* e : openErrors) cases.push_back({"CreateFileA", e, fromThenOn});
         for (const char* e : readErrors) cases.push_back({"ReadFile", e, fromThenOn});
         for (const char* e : writeErrors) cases.push_back({"WriteFile", e, fromThenOn});
-        for (const char* e : {"ERROR_INVALID_HANDLE", "ERROR_IO_DEVICE"}) cases.push_back({"CloseHandle", e, fromThenOn});
+        for (const char* e : {"ERROR_INVALID_HANDLE", "ERROR_IO_DEVICE"})
+            cases.push_back({"CloseHandle", e, fromThenOn});
         cases.push_back({"GetFileType", "ERROR_INVALID_HANDLE", fromThenOn});
         cases.push_back({"GetStdHandle", "ERROR_INVALID_HANDLE", fromThenOn});
     }
@@ -180,7 +182,6 @@ size_t occurrences(const std::string& text, const std::string& part)
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
     return count;
 }
-
 
 // The program with the injector, run in the folder with the two names on its
 // standard input; environment sets the plan.
@@ -325,7 +326,7 @@ protected:
                                                                       << lastLines(r.result.standardOutput);
         EXPECT_EQ(report.number, 101u);
         EXPECT_TRUE(startsWith(clean.result.standardOutput, report.textBefore)) << "a gap on standard output:\n"
-                                                                               << lastLines(report.textBefore);
+                                                                                << lastLines(report.textBefore);
         expectWholeBlocksOfClean(r, clean);
         EXPECT_GE(blocksOf(r.outputFile).size(), occurrences(report.textBefore, "Current contents of array: "));
     }

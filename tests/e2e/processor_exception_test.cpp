@@ -40,9 +40,9 @@ protected:
 // overflow in the driver's own frame, before anything of the record is echoed.
 TEST_F(ProcessorException, GpaBeyondDoubleRangeStopsInTheDriver)
 {
-    StopReport report = expectOverflowStop(runWith(twoRecords + "jones\n21 1e400\nbrown\n23 3.1\n"),
-                                           smithEcho + smithListing + adamsEcho + bothListing,
-                                           smithListing + bothListing);
+    StopReport report =
+        expectOverflowStop(runWith(twoRecords + "jones\n21 1e400\nbrown\n23 3.1\n"),
+                           smithEcho + smithListing + adamsEcho + bothListing, smithListing + bothListing);
     EXPECT_EQ(report.callerCount, 1);
 }
 
@@ -64,8 +64,8 @@ class ConversionOverflow : public ProcessorException, public testing::WithParamI
 // starts inside it and ends at the same driver line as a stop in the driver.
 TEST_P(ConversionOverflow, StopsWith205FromInsideTheConversion)
 {
-    StopReport inDriver = expectOverflowStop(runWith("smith\n20 3.5\njones\n21 1e400\n"), smithEcho + smithListing,
-                                             smithListing);
+    StopReport inDriver =
+        expectOverflowStop(runWith("smith\n20 3.5\njones\n21 1e400\n"), smithEcho + smithListing, smithListing);
     ASSERT_EQ(inDriver.callerCount, 1);
 
     StopReport report = expectOverflowStop(runWith("smith\n20 3.5\njones\n21 " + std::string(GetParam().gpa) + "\n"),

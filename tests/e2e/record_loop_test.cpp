@@ -12,11 +12,10 @@
 
 namespace {
 
-
 struct Student {
     std::string name;  // as typed
     std::string age;
-    std::string gpa;   // with two decimals, as listed
+    std::string gpa;  // with two decimals, as listed
 };
 
 std::string capitalized(std::string name)
@@ -38,8 +37,8 @@ Expected expectedFor(const std::vector<Student>& students, const std::string& in
     std::vector<Student> table;
     for (const Student& s : students) {
         Student stored{capitalized(s.name).substr(0, 20), s.age, s.gpa};
-        expected.console += "Reading in from " + inputName + ": " + capitalized(s.name) + " " + s.age + " " + s.gpa +
-                            "\r\n\r\n";
+        expected.console +=
+            "Reading in from " + inputName + ": " + capitalized(s.name) + " " + s.age + " " + s.gpa + "\r\n\r\n";
         auto place = std::upper_bound(table.begin(), table.end(), stored,
                                       [](const Student& a, const Student& b) { return a.name < b.name; });
         table.insert(place, stored);
@@ -66,7 +65,8 @@ protected:
         RunResult result = runWith(inputBytes);
         Expected expected = expectedFor(students, "in.txt");
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_TRUE(sameLines(dialogueOverPipes("in.txt", "out.txt") + expected.console + endLine, result.standardOutput));
+        EXPECT_TRUE(
+            sameLines(dialogueOverPipes("in.txt", "out.txt") + expected.console + endLine, result.standardOutput));
         EXPECT_TRUE(sameLines(expected.outputFile, outputFile()));
     }
 
@@ -144,7 +144,7 @@ TEST_F(RecordLoop, AGpaBelowTheSmallestDoubleIsZero)
 
 TEST_F(RecordLoop, GpaDigitsAreRoundedHalfUpOnTheDoubleValue)
 {
-    std::vector<Student> students = {{"a", "1", "2.67"}, {"b", "2", "8.68"}, {"c", "3", "0.12"},
+    std::vector<Student> students = {{"a", "1", "2.67"}, {"b", "2", "8.68"},  {"c", "3", "0.12"},
                                      {"d", "4", "0.63"}, {"e", "5", "10.00"}, {"f", "6", "100.00"}};
     expectNormalRun(students, "a\n1 2.675\nb\n2 8.675\nc\n3 0.125\nd\n4 0.625\ne\n5 9.999\nf\n6 99.995\n");
 }
@@ -192,16 +192,11 @@ TEST_P(BadLastRecord, StopsBeforeAnythingOfItIsEchoed)
 }
 
 const BadRecord badRecords[] = {
-    {"age that is not a number", "smith\nabc 3.5\n", 106},
-    {"age with a decimal point", "smith\n20.5 3.5\n", 106},
-    {"GPA that is not a number", "smith\n20 3,5\n", 106},
-    {"numbers on the name line", "smith 20 3.5\n", 106},
-    {"data ends after the name", "smith\n", 106},
-    {"data ends right after the age", "smith\n20", 106},
-    {"age above the range", "smith\n40000 3.5\n", 201},
-    {"age 65556 would wrap to 20", "smith\n65556 3.5\n", 201},
-    {"age below the range", "smith\n-32769 3.5\n", 201},
-    {"age in hex above the range", "smith\n$FFFF 3.5\n", 201},
+    {"age that is not a number", "smith\nabc 3.5\n", 106},  {"age with a decimal point", "smith\n20.5 3.5\n", 106},
+    {"GPA that is not a number", "smith\n20 3,5\n", 106},   {"numbers on the name line", "smith 20 3.5\n", 106},
+    {"data ends after the name", "smith\n", 106},           {"data ends right after the age", "smith\n20", 106},
+    {"age above the range", "smith\n40000 3.5\n", 201},     {"age 65556 would wrap to 20", "smith\n65556 3.5\n", 201},
+    {"age below the range", "smith\n-32769 3.5\n", 201},    {"age in hex above the range", "smith\n$FFFF 3.5\n", 201},
     {"age beyond 32 bits", "smith\n2147483648 3.5\n", 106},
 };
 
@@ -226,7 +221,8 @@ std::vector<Student> manyStudents(int count)
     for (int i = 0; i < count; i++) {
         int key = (i * 37) % 101;  // arrival order differs from name order; some names repeat
         std::string name = "student" + std::to_string(key % 60);
-        students.push_back({name, std::to_string(18 + i % 50), std::to_string(i % 5) + "." + std::to_string(10 + i % 90)});
+        students.push_back(
+            {name, std::to_string(18 + i % 50), std::to_string(i % 5) + "." + std::to_string(10 + i % 90)});
     }
     return students;
 }
@@ -255,7 +251,9 @@ TEST_F(RecordLoop, AnyDataAfterAHundredRecordsStopsWith201BeforeItIsRead)
 TEST_F(RecordLoop, AHundredRecordsThenCtrlZEndNormally)
 {
     std::vector<Student> students = manyStudents(100);
-    expectNormalRun(students, inputFileOf(students) + "\x1a" "more text");
+    expectNormalRun(students, inputFileOf(students) +
+                                  "\x1a"
+                                  "more text");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ template <typename Real>
 Constants<Real> constants()
 {
     Real t = atRunTime<Real>({16383 - 50, 0x901D7CF73AB0ACCAull});  // 0x901D7CF73AB0ACCA x 2^-113
-    Real tenth = integer<Real>(1) / integer<Real>(10);                // the value nearest to 0.1
+    Real tenth = integer<Real>(1) / integer<Real>(10);              // the value nearest to 0.1
     return {integer<Real>(1) - t, tenth - t, integer<Real>(5) - t};
 }
 

@@ -29,7 +29,8 @@
 namespace {
 
 template <typename Real>
-class FormatRealEquivalence : public testing::Test {};
+class FormatRealEquivalence : public testing::Test {
+};
 TYPED_TEST_SUITE(FormatRealEquivalence, ExtendedImplementations, ExtendedImplementationName);
 
 template <typename Real>
@@ -109,10 +110,7 @@ private:
 
 // 0 to 17 decimals (17 and above are taken as 16), weighted toward the
 // program's 2.
-int pickDecimals(std::mt19937_64& random)
-{
-    return random() % 3 == 0 ? 2 : static_cast<int>(random() % 18);
-}
+int pickDecimals(std::mt19937_64& random) { return random() % 3 == 0 ? 2 : static_cast<int>(random() % 18); }
 
 std::uint64_t significandOf(std::mt19937_64& random) { return random() | (1ull << 63); }
 
@@ -247,7 +245,8 @@ TYPED_TEST(FormatRealEquivalence, DoublesOfEveryMagnitude)
         std::uint64_t bits = random();
         constexpr std::uint64_t exponentMask = 0x7FF0000000000000ull;
         constexpr std::uint64_t fractionMask = 0x000FFFFFFFFFFFFFull;
-        if ((bits & exponentMask) == exponentMask && (bits & fractionMask) != 0) bits |= 0x0008000000000000ull;  // quiet
+        if ((bits & exponentMask) == exponentMask && (bits & fractionMask) != 0)
+            bits |= 0x0008000000000000ull;  // quiet
         double x;
         std::memcpy(&x, &bits, sizeof x);
         comparison.check(x, pickDecimals(random), static_cast<int>(random() % 8));

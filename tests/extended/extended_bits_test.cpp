@@ -72,8 +72,10 @@ TEST_P(ExtendedBitsClass, AgreesWithTheUnitsExamination)
     int code = ((status >> 14) & 1) << 2 | ((status >> 10) & 1) << 1 | ((status >> 8) & 1);
     ExtendedClass examined = ExtendedClass::unsupported;
     switch (code) {
-    case 0b001: examined = c.bits.classify() == ExtendedClass::signalingNaN ? ExtendedClass::signalingNaN
-                                                                              : ExtendedClass::quietNaN; break;
+    case 0b001:
+        examined =
+            c.bits.classify() == ExtendedClass::signalingNaN ? ExtendedClass::signalingNaN : ExtendedClass::quietNaN;
+        break;
     case 0b010: examined = ExtendedClass::normal; break;
     case 0b011: examined = ExtendedClass::infinity; break;
     case 0b100: examined = ExtendedClass::zero; break;

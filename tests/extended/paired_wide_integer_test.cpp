@@ -31,7 +31,7 @@ TEST(PairedWideInteger, ResultsWorkedOutByHand)
     PairedWideInteger allOnes(ones, ones);
     EXPECT_TRUE(holds(PairedWideInteger(0, ones) + 1, 1, 0));  // the carry into the high half
     EXPECT_TRUE(holds(PairedWideInteger(1, 0) - 1, 0, ones));  // the borrow from it
-    EXPECT_TRUE(holds(allOnes + 1, 0, 0));                      // modulo 2^128
+    EXPECT_TRUE(holds(allOnes + 1, 0, 0));                     // modulo 2^128
     EXPECT_TRUE(holds(0 - PairedWideInteger(1), ones, ones));
     EXPECT_TRUE(holds(PairedWideInteger(-1), ones, ones));  // a negative integer taken modulo 2^128
     // (2^64 - 1)^2 = 2^128 - 2^65 + 1.
@@ -77,9 +77,8 @@ NativeWide nativeOf(PairedWideInteger w) { return (static_cast<NativeWide>(w.hig
                                 NativeWide b)
 {
     if (nativeOf(got) == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << std::hex << " of " << pairedOf(a).high() << ":"
-                                         << pairedOf(a).low() << " and " << pairedOf(b).high() << ":"
-                                         << pairedOf(b).low();
+    return ::testing::AssertionFailure() << what << std::hex << " of " << pairedOf(a).high() << ":" << pairedOf(a).low()
+                                         << " and " << pairedOf(b).high() << ":" << pairedOf(b).low();
 }
 
 void expectEveryOperationAsNative(NativeWide a, NativeWide b, int count)

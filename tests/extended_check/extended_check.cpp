@@ -63,11 +63,11 @@ ExtendedBits fieldsOf(bool sign, std::int32_t exponent, std::uint64_t significan
 std::uint64_t drawSignificand(Random& random)
 {
     switch (random.below(8)) {
-    case 0: return random.next() & (random.next() | random.next());              // sparse
-    case 1: return ~(std::uint64_t{0}) << random.below(64);                      // ones then zeros
-    case 2: return ~(std::uint64_t{0}) >> random.below(64);                      // zeros then ones
-    case 3: return (random.next() >> random.below(64)) << random.below(64);      // short integer, moved
-    case 4: return (random.next() | 1) << (64 - 1 - random.below(40)) >> 0;      // low halves
+    case 0: return random.next() & (random.next() | random.next());          // sparse
+    case 1: return ~(std::uint64_t{0}) << random.below(64);                  // ones then zeros
+    case 2: return ~(std::uint64_t{0}) >> random.below(64);                  // zeros then ones
+    case 3: return (random.next() >> random.below(64)) << random.below(64);  // short integer, moved
+    case 4: return (random.next() | 1) << (64 - 1 - random.below(40)) >> 0;  // low halves
     default: return random.next();
     }
 }
@@ -78,11 +78,11 @@ std::uint64_t normalSignificand(Random& random) { return drawSignificand(random)
 std::int32_t drawExponent(Random& random)
 {
     switch (random.below(8)) {
-    case 0: return 1 + static_cast<std::int32_t>(random.below(80));                    // just above denormals
-    case 1: return 0x7FFE - static_cast<std::int32_t>(random.below(80));               // largest
-    case 2: return bias - 1022 - 64 + static_cast<std::int32_t>(random.below(140));    // double's smallest
-    case 3: return bias + 1024 - 20 + static_cast<std::int32_t>(random.below(40));     // double's largest
-    case 4: return bias - 70 + static_cast<std::int32_t>(random.below(140));           // around 1
+    case 0: return 1 + static_cast<std::int32_t>(random.below(80));                  // just above denormals
+    case 1: return 0x7FFE - static_cast<std::int32_t>(random.below(80));             // largest
+    case 2: return bias - 1022 - 64 + static_cast<std::int32_t>(random.below(140));  // double's smallest
+    case 3: return bias + 1024 - 20 + static_cast<std::int32_t>(random.below(40));   // double's largest
+    case 4: return bias - 70 + static_cast<std::int32_t>(random.below(140));         // around 1
     default: return 1 + static_cast<std::int32_t>(random.below(0x7FFE));
     }
 }
@@ -90,9 +90,9 @@ std::int32_t drawExponent(Random& random)
 // Values the program meets and edges of every class, counted by family.
 constexpr int specialFamilies = 14;
 const char* const familyNames[specialFamilies] = {
-    "zero",           "denormal",          "pseudo-denormal", "infinity",         "quiet NaN",
-    "signaling NaN",  "default NaN",       "pseudo-NaN/inf",  "unnormal",         "integer near 2^63/2^64",
-    "power of ten",   "integer",           "range end",       "smallest denormals"};
+    "zero",          "denormal",    "pseudo-denormal", "infinity",          "quiet NaN",
+    "signaling NaN", "default NaN", "pseudo-NaN/inf",  "unnormal",          "integer near 2^63/2^64",
+    "power of ten",  "integer",     "range end",       "smallest denormals"};
 std::uint64_t familyDraws[specialFamilies] = {};
 
 ExtendedBits drawSpecial(Random& random)
@@ -101,25 +101,25 @@ ExtendedBits drawSpecial(Random& random)
     std::uint32_t family = random.below(specialFamilies);
     familyDraws[family]++;
     switch (family) {
-    case 0: return fieldsOf(sign, 0, 0);                                                  // zero
-    case 1: return fieldsOf(sign, 0, drawSignificand(random) >> 1);                       // denormal
-    case 2: return fieldsOf(sign, 0, normalSignificand(random));                          // pseudo-denormal
-    case 3: return fieldsOf(sign, 0x7FFF, extendedIntegerBit);                            // infinity
+    case 0: return fieldsOf(sign, 0, 0);                                                          // zero
+    case 1: return fieldsOf(sign, 0, drawSignificand(random) >> 1);                               // denormal
+    case 2: return fieldsOf(sign, 0, normalSignificand(random));                                  // pseudo-denormal
+    case 3: return fieldsOf(sign, 0x7FFF, extendedIntegerBit);                                    // infinity
     case 4: return fieldsOf(sign, 0x7FFF, normalSignificand(random) | (std::uint64_t{1} << 62));  // quiet NaN
-    case 5: {                                                                             // signaling NaN
+    case 5: {                                                                                     // signaling NaN
         std::uint64_t payload = drawSignificand(random) & ~(std::uint64_t{3} << 62);
         return fieldsOf(sign, 0x7FFF, extendedIntegerBit | (payload == 0 ? 1 : payload));
     }
     case 6: return ExtendedBits::defaultNaN();
-    case 7: return fieldsOf(sign, 0x7FFF, drawSignificand(random) >> 1);                  // pseudo-NaN or -infinity
-    case 8: return fieldsOf(sign, drawExponent(random), drawSignificand(random) >> 1);    // unnormal
-    case 9: {                                                                             // integer near 2^63 or 2^64
+    case 7: return fieldsOf(sign, 0x7FFF, drawSignificand(random) >> 1);                // pseudo-NaN or -infinity
+    case 8: return fieldsOf(sign, drawExponent(random), drawSignificand(random) >> 1);  // unnormal
+    case 9: {                                                                           // integer near 2^63 or 2^64
         std::int32_t exponent = bias + 62 + static_cast<std::int32_t>(random.below(3));
         std::uint64_t significand =
             random.coin() ? ~std::uint64_t{0} - random.below(4) : extendedIntegerBit + random.below(4);
         return fieldsOf(sign, exponent, significand);
     }
-    case 10: {                                                                            // a power of ten
+    case 10: {  // a power of ten
         SoftwareExtendedReal power = SoftwareExtendedReal::fromInteger(1);
         SoftwareExtendedReal ten = SoftwareExtendedReal::fromInteger(10);
         std::uint32_t count = random.below(60);
@@ -129,7 +129,7 @@ ExtendedBits drawSpecial(Random& random)
     }
     case 11: return extendedFromInteger(static_cast<std::int64_t>(random.next() >> random.below(64)));
     case 12: return fieldsOf(sign, random.coin() ? 1 : 0x7FFE, random.coin() ? extendedIntegerBit : ~std::uint64_t{0});
-    default: return fieldsOf(sign, 0, random.below(16));                                  // smallest denormals
+    default: return fieldsOf(sign, 0, random.below(16));  // smallest denormals
     }
 }
 
@@ -167,8 +167,8 @@ ExtendedBits drawPartner(Random& random, ExtendedBits a)
         return fieldsOf(random.coin(), exponent, normalSignificand(random));
     }
     case 3: {  // a x b or a / b right at an end of the range, where rounding decides
-        static constexpr ExtendedBits targets[] = {{1, extendedIntegerBit}, {0x7FFE, ~std::uint64_t{0}},
-                                                   {1, ~std::uint64_t{0}}, {0, ~std::uint64_t{0} >> 1}};
+        static constexpr ExtendedBits targets[] = {
+            {1, extendedIntegerBit}, {0x7FFE, ~std::uint64_t{0}}, {1, ~std::uint64_t{0}}, {0, ~std::uint64_t{0} >> 1}};
         ExtendedBits target = targets[random.below(4)];
         ExtendedFlags flags = 0;
         ExtendedBits b = random.coin() ? divideExtended(target, a, flags) : divideExtended(a, target, flags);
@@ -320,9 +320,9 @@ using Product = WideInteger;
 
 struct ExactProduct {
     bool normalOperands;
-    std::uint64_t kept;      // the 64 highest bits of the exact significand product
-    std::uint64_t dropped;   // the bits below them, left-aligned
-    std::int32_t exponent;   // the biased exponent of the unrounded product
+    std::uint64_t kept;     // the 64 highest bits of the exact significand product
+    std::uint64_t dropped;  // the bits below them, left-aligned
+    std::int32_t exponent;  // the biased exponent of the unrounded product
 };
 
 ExactProduct exactProduct(ExtendedBits a, ExtendedBits b)
@@ -394,7 +394,7 @@ std::uint64_t drawDoubleBits(Random& random)
 {
     std::uint64_t sign = random.coin() ? std::uint64_t{1} << 63 : 0;
     switch (random.below(6)) {
-    case 0: return sign | (random.next() >> 12 >> random.below(52));                    // denormal or zero
+    case 0: return sign | (random.next() >> 12 >> random.below(52));                                 // denormal or zero
     case 1: return sign | (std::uint64_t{0x7FF} << 52) | (random.next() >> 12 >> random.below(53));  // infinity or NaN
     default: return random.next();
     }
@@ -426,9 +426,8 @@ int main(int argc, char** argv)
     std::uint64_t seed = argc > first + 1 ? std::strtoull(argv[first + 1], nullptr, 10) : 1;
     Random random{seed};
     if (faults) return runFaults(count, random);
-    Tally tallies[] = {{"add"},      {"subtract"},    {"multiply"},     {"divide"},      {"compare <"},
-                       {"compare =="}, {"to double"}, {"from double"},  {"from integer"}, {"trunc"},
-                       {"frac"},     {"cut small"}};
+    Tally tallies[] = {{"add"},       {"subtract"},    {"multiply"},     {"divide"}, {"compare <"}, {"compare =="},
+                       {"to double"}, {"from double"}, {"from integer"}, {"trunc"},  {"frac"},      {"cut small"}};
     for (std::uint64_t n = 0; n < count; n++) {
         ExtendedBits a = drawOperand(random);
         ExtendedBits b = drawPartner(random, a);

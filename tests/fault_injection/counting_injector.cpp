@@ -10,13 +10,13 @@ namespace {
 enum FaultedCall : long { openCall, readCall, writeCall, closeCall, fstatCall, ftruncateCall, flockCall };
 
 constexpr NamedNumber callNames[] = {
-    {"open", openCall},   {"read", readCall},   {"write", writeCall},         {"close", closeCall},
+    {"open", openCall},   {"read", readCall},           {"write", writeCall}, {"close", closeCall},
     {"fstat", fstatCall}, {"ftruncate", ftruncateCall}, {"flock", flockCall},
 };
 
 constexpr NamedNumber errnoNames[] = {
-    {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EINTR", EINTR},   {"EAGAIN", EAGAIN},         {"EACCES", EACCES},
-    {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"EPIPE", EPIPE},   {"ENOLCK", ENOLCK},         {"EOPNOTSUPP", EOPNOTSUPP},
+    {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EINTR", EINTR}, {"EAGAIN", EAGAIN}, {"EACCES", EACCES},
+    {"EMFILE", EMFILE}, {"ENOMEM", ENOMEM}, {"EPIPE", EPIPE}, {"ENOLCK", ENOLCK}, {"EOPNOTSUPP", EOPNOTSUPP},
     {"ENOSYS", ENOSYS}, {"short", 0},
 };
 

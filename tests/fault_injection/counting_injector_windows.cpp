@@ -17,8 +17,12 @@ enum FaultedCall : long {
 };
 
 constexpr NamedNumber callNames[] = {
-    {"CreateFileA", createFileCall},   {"ReadFile", readFileCall},         {"WriteFile", writeFileCall},
-    {"CloseHandle", closeHandleCall},  {"GetFileType", getFileTypeCall},   {"GetStdHandle", getStdHandleCall},
+    {"CreateFileA", createFileCall},
+    {"ReadFile", readFileCall},
+    {"WriteFile", writeFileCall},
+    {"CloseHandle", closeHandleCall},
+    {"GetFileType", getFileTypeCall},
+    {"GetStdHandle", getStdHandleCall},
     {"ReadProcessMemory", readProcessMemoryCall},
 };
 
@@ -88,8 +92,8 @@ void forget(HANDLE handle)
 // A failed call leaves its reason where GetLastError finds it.
 void failWithPlannedError() { SetLastError(static_cast<DWORD>(followedFaultPlan().error)); }
 
-HANDLE WINAPI faultyCreateFile(LPCSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
-                               DWORD creation, DWORD attributes, HANDLE templateFile)
+HANDLE WINAPI faultyCreateFile(LPCSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD creation,
+                               DWORD attributes, HANDLE templateFile)
 {
     if (strikes(createFileCall)) {
         logFault("CreateFileA", name);

@@ -23,7 +23,8 @@ bool valueOf(const char* name, std::span<const NamedNumber> names, long& value)
 
 }  // namespace
 
-bool faultPlanFromEnvironment(FaultPlan& result, std::span<const NamedNumber> calls, std::span<const NamedNumber> errors)
+bool faultPlanFromEnvironment(FaultPlan& result, std::span<const NamedNumber> calls,
+                              std::span<const NamedNumber> errors)
 {
     const char* call = std::getenv("STUDENT_RECORDS_FAULT_CALL");
     const char* nth = std::getenv("STUDENT_RECORDS_FAULT_NTH");

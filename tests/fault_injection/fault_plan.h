@@ -12,9 +12,9 @@ struct NamedNumber {
 };
 
 struct FaultPlan {
-    long call = -1;          // the value of the call's name in the platform's list
-    int nth = 0;             // the first call that fails, counted from 1
-    long error = 0;          // errno, or GetLastError on Windows; 0: a short write
+    long call = -1;  // the value of the call's name in the platform's list
+    int nth = 0;     // the first call that fails, counted from 1
+    long error = 0;  // errno, or GetLastError on Windows; 0: a short write
     bool fromThenOn = false;
     std::string logPath;
 };

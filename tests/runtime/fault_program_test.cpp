@@ -60,8 +60,8 @@ class ExtendedFaultProgram : public testing::TestWithParam<ExtendedFaultCase> {}
 
 TEST_P(ExtendedFaultProgram, SoftwareArithmeticStopsInTheStepBelowTheDriver)
 {
-    StopReport report = expectFaultStop(runFaultProgram(SOFTWARE_EXTENDED_FAULT_PROGRAM, GetParam().argument),
-                                        GetParam().number);
+    StopReport report =
+        expectFaultStop(runFaultProgram(SOFTWARE_EXTENDED_FAULT_PROGRAM, GetParam().argument), GetParam().number);
     EXPECT_EQ(report.callerCount, 2);
 }
 

@@ -9,8 +9,11 @@ std::string dialogueOverPipes(const std::string& inputName, const std::string& o
            "the screen and an output file.  A Student Record includes Last name, age, and GPA.\r\n"
            "Please enter the input file name (Ex. file.txt): "
            "Please enter the output file name (Ex. file.txt): "
-           "The input file is: " + inputName + "\r\n"
-           "The output file is: " + outputName + "\r\n\r\n";
+           "The input file is: " +
+           inputName +
+           "\r\n"
+           "The output file is: " +
+           outputName + "\r\n\r\n";
 }
 
 namespace {

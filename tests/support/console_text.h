@@ -13,10 +13,10 @@ std::string dialogueOverPipes(const std::string& inputName, const std::string& o
 // a console text. Returns false when the text does not end in a report.
 struct StopReport {
     unsigned number = 0;
-    std::string errorAddress;             // eight hex digits
-    std::string repeatedAddress;          // from the second line
+    std::string errorAddress;                  // eight hex digits
+    std::string repeatedAddress;               // from the second line
     std::vector<std::string> callerAddresses;  // innermost first, as long as the chain is
     int callerCount = 0;                       // callerAddresses.size()
-    std::string textBefore;               // everything before "Runtime error "
+    std::string textBefore;                    // everything before "Runtime error "
 };
 bool parseStopReport(const std::string& console, StopReport& report);

@@ -28,7 +28,10 @@ struct ExtendedValues {
     {
         return Real::fromInteger(numerator) / Real::fromInteger(denominator);
     }
-    static constexpr Real product(std::int64_t a, std::int64_t b) { return Real::fromInteger(a) * Real::fromInteger(b); }
+    static constexpr Real product(std::int64_t a, std::int64_t b)
+    {
+        return Real::fromInteger(a) * Real::fromInteger(b);
+    }
 
     static constexpr Real infinite = Real::fromBits(ExtendedBits::infinity(false));
     static constexpr Real quietNan = Real::fromBits({0x7FFF, 0xC000000000000000ull});
@@ -83,8 +86,10 @@ inline std::string bitsText(ExtendedBits bits)
 }
 
 template <typename Real>
-std::string bitsText(const Real& value)
-    requires requires { value.bits(); }
+std::string bitsText(const Real& value) requires requires
+{
+    value.bits();
+}
 {
     return bitsText(value.bits());
 }

@@ -10,17 +10,17 @@
 
 struct RunOptions {
     std::string workingDirectory;
-    std::string standardInput;         // bytes fed through a pipe, then the pipe is closed
-    bool closeStandardInput = false;   // start without a standard input
-    std::string standardOutputPath;    // non-empty: standard output goes to this file or device
-    bool noReader = false;             // standard output is a pipe whose reader is gone before the start
-    std::string programPath;           // empty: the built program; else the program to run
+    std::string standardInput;             // bytes fed through a pipe, then the pipe is closed
+    bool closeStandardInput = false;       // start without a standard input
+    std::string standardOutputPath;        // non-empty: standard output goes to this file or device
+    bool noReader = false;                 // standard output is a pipe whose reader is gone before the start
+    std::string programPath;               // empty: the built program; else the program to run
     std::vector<std::string> arguments;    // command-line arguments after the program's name
     std::vector<std::string> environment;  // "NAME=value" entries added for the program
     // POSIX only (a test that sets one cannot run on windows):
-    int openFileLimit = 0;             // non-zero: RLIMIT_NOFILE for the program
-    long fileSizeLimit = 0;            // non-zero: RLIMIT_FSIZE for the program
-    int hangGuardSeconds = 0;          // non-zero: SIGALRM ends a program that runs this long
+    int openFileLimit = 0;     // non-zero: RLIMIT_NOFILE for the program
+    long fileSizeLimit = 0;    // non-zero: RLIMIT_FSIZE for the program
+    int hangGuardSeconds = 0;  // non-zero: SIGALRM ends a program that runs this long
 };
 
 struct RunResult {

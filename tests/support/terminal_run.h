@@ -9,7 +9,7 @@
 struct TerminalStep {
     std::string waitFor;  // typed only once this text has appeared on the screen
     std::string type;
-    int signal = 0;       // non-zero: this signal is sent to the program instead
+    int signal = 0;  // non-zero: this signal is sent to the program instead
 };
 
 struct TerminalResult {

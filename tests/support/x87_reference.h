@@ -58,20 +58,22 @@ inline std::uint8_t flagsOf(std::uint16_t statusWord)
 
 // The four arithmetic operations, in the order of the compiler's own code
 // for a op b: a loaded first, then b, then the popping operation.
-#define X87_REFERENCE_BINARY(name, instruction)                                                       \
-    inline Result name(ExtendedBits a, ExtendedBits b)                                              \
-    {                                                                                               \
-        Memory ma = memoryOf(a), mb = memoryOf(b), out{};                                           \
-        std::uint16_t status;                                                                       \
-        asm volatile("fnclex\n\t"                                                                   \
-                     "fldcw %4\n\t"                                                                 \
-                     "fldt %2\n\t"                                                                  \
-                     "fldt %3\n\t" instruction "\n\t"                                               \
-                     "fstpt %0\n\t"                                                                 \
-                     "fnstsw %1"                                                                    \
-                     : "=m"(out), "=a"(status)                                                      \
-                     : "m"(ma), "m"(mb), "m"(maskedControlWord));                                    \
-        return {bitsOf(out), flagsOf(status)};                                                      \
+#define X87_REFERENCE_BINARY(name, instruction)           \
+    inline Result name(ExtendedBits a, ExtendedBits b)    \
+    {                                                     \
+        Memory ma = memoryOf(a), mb = memoryOf(b), out{}; \
+        std::uint16_t status;                             \
+        asm volatile(                                     \
+            "fnclex\n\t"                                  \
+            "fldcw %4\n\t"                                \
+            "fldt %2\n\t"                                 \
+            "fldt %3\n\t" instruction                     \
+            "\n\t"                                        \
+            "fstpt %0\n\t"                                \
+            "fnstsw %1"                                   \
+            : "=m"(out), "=a"(status)                     \
+            : "m"(ma), "m"(mb), "m"(maskedControlWord));  \
+        return {bitsOf(out), flagsOf(status)};            \
     }
 
 X87_REFERENCE_BINARY(add, "faddp %%st, %%st(1)")
@@ -146,10 +148,11 @@ inline Result frac(ExtendedBits a)
 {
     Memory ma = memoryOf(a), out{};
     std::uint16_t status;
-    asm volatile("fnclex\n\tfldcw %3\n\tfldt %2\n\tfld %%st(0)\n\tfrndint\n\tfldcw %4\n\t"
-                 "fsubrp %%st, %%st(1)\n\tfstpt %0\n\tfnstsw %1"
-                 : "=m"(out), "=a"(status)
-                 : "m"(ma), "m"(truncatingControlWord), "m"(maskedControlWord));
+    asm volatile(
+        "fnclex\n\tfldcw %3\n\tfldt %2\n\tfld %%st(0)\n\tfrndint\n\tfldcw %4\n\t"
+        "fsubrp %%st, %%st(1)\n\tfstpt %0\n\tfnstsw %1"
+        : "=m"(out), "=a"(status)
+        : "m"(ma), "m"(truncatingControlWord), "m"(maskedControlWord));
     return {bitsOf(out), flagsOf(status)};
 }
 

@@ -12,7 +12,4 @@ inline std::uint16_t readControlWord()
 
 // Clears the exception flags first, so that loading a word that unmasks
 // them raises nothing.
-inline void loadControlWord(std::uint16_t word)
-{
-    asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
-}
+inline void loadControlWord(std::uint16_t word) { asm volatile("fnclex\n\tfldcw %0" : : "m"(word)); }

@@ -83,17 +83,24 @@ TEST_P(FieldReaderEndOfData, RealFieldReadsPositiveZero)
     EXPECT_EQ(pendingIoError, GetParam().realCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FieldReaderEndOfData,
-    testing::Values(EndOfDataCase{"nothing left", "", 0, invalidNumberError},
-                    EndOfDataCase{"byte 26 next", "\x1a" "12", 0, invalidNumberError},
-                    EndOfDataCase{"only a line end", "\r\n", 0, 0},
-                    EndOfDataCase{"blanks, tabs and empty lines", " \t\r\n\r\n  ", 0, 0},
-                    EndOfDataCase{"blanks then byte 26", "  \r\n\x1a" "12", 0, invalidNumberError}));
+INSTANTIATE_TEST_SUITE_P(Table, FieldReaderEndOfData,
+                         testing::Values(EndOfDataCase{"nothing left", "", 0, invalidNumberError},
+                                         EndOfDataCase{"byte 26 next",
+                                                       "\x1a"
+                                                       "12",
+                                                       0, invalidNumberError},
+                                         EndOfDataCase{"only a line end", "\r\n", 0, 0},
+                                         EndOfDataCase{"blanks, tabs and empty lines", " \t\r\n\r\n  ", 0, 0},
+                                         EndOfDataCase{"blanks then byte 26",
+                                                       "  \r\n\x1a"
+                                                       "12",
+                                                       0, invalidNumberError}));
 
 TEST_F(FieldReaderTest, ByteTwentySixStaysUnreadAtTheEnd)
 {
-    TextStream& s = streamOver("  \x1a" "7");
+    TextStream& s = streamOver(
+        "  \x1a"
+        "7");
     EXPECT_EQ(readIntegerField(s), 0);
     EXPECT_EQ(nextUnreadByte(), 26);
     EXPECT_EQ(readRealField(s), ExtendedReal());
@@ -181,7 +188,9 @@ TEST_F(FieldReaderTest, FieldEndingExactlyAtTheBufferEnd)
 
 TEST_F(FieldReaderTest, RealDirectlyFollowedByByte26)
 {
-    TextStream& s = streamOver("2.5\x1a" "9");
+    TextStream& s = streamOver(
+        "2.5\x1a"
+        "9");
     EXPECT_EQ(readRealField(s).bits(), extendedDouble(2.5).bits());
     EXPECT_EQ(pendingIoError, 0);
     EXPECT_EQ(nextUnreadByte(), 26);
@@ -196,7 +205,10 @@ TEST_F(FieldReaderTest, NegativeZeroKeepsItsSign)
 
 TEST_F(FieldReaderTest, MalformedFieldIsConsumed)
 {
-    TextStream& s = streamOver("3.5" "\xa0" " 12.5 8");
+    TextStream& s = streamOver(
+        "3.5"
+        "\xa0"
+        " 12.5 8");
     EXPECT_EQ(readRealField(s), ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;

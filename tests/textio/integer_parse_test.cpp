@@ -31,14 +31,16 @@ TEST_P(ValidIntegerTokens, ConvertToTheirValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ValidIntegerTokens,
-    testing::Values(IntegerTokenCase{"42", 42}, IntegerTokenCase{"+17", 17}, IntegerTokenCase{"-0", 0}, IntegerTokenCase{"0", 0},
-                    IntegerTokenCase{"000", 0}, IntegerTokenCase{"007", 7}, IntegerTokenCase{"$1F", 31}, IntegerTokenCase{"x1F", 31},
-                    IntegerTokenCase{"X1f", 31}, IntegerTokenCase{"0x1F", 31}, IntegerTokenCase{"0X1f", 31},
-                    IntegerTokenCase{"%101", 5}, IntegerTokenCase{"&17", 15}, IntegerTokenCase{"2147483647", 2147483647},
+    testing::Values(IntegerTokenCase{"42", 42}, IntegerTokenCase{"+17", 17}, IntegerTokenCase{"-0", 0},
+                    IntegerTokenCase{"0", 0}, IntegerTokenCase{"000", 0}, IntegerTokenCase{"007", 7},
+                    IntegerTokenCase{"$1F", 31}, IntegerTokenCase{"x1F", 31}, IntegerTokenCase{"X1f", 31},
+                    IntegerTokenCase{"0x1F", 31}, IntegerTokenCase{"0X1f", 31}, IntegerTokenCase{"%101", 5},
+                    IntegerTokenCase{"&17", 15}, IntegerTokenCase{"2147483647", 2147483647},
                     IntegerTokenCase{"-2147483648", INT32_MIN}, IntegerTokenCase{"-2147483647", -2147483647},
-                    IntegerTokenCase{"$FFFFFFFF", -1}, IntegerTokenCase{"$80000000", INT32_MIN}, IntegerTokenCase{"-$1", -1},
-                    IntegerTokenCase{"-$FFFFFFFF", 1}, IntegerTokenCase{"-x10", -16}, IntegerTokenCase{"$00000000FF", 255},
-                    IntegerTokenCase{"&37777777777", -1}, IntegerTokenCase{"%11111111111111111111111111111111", -1},
+                    IntegerTokenCase{"$FFFFFFFF", -1}, IntegerTokenCase{"$80000000", INT32_MIN},
+                    IntegerTokenCase{"-$1", -1}, IntegerTokenCase{"-$FFFFFFFF", 1}, IntegerTokenCase{"-x10", -16},
+                    IntegerTokenCase{"$00000000FF", 255}, IntegerTokenCase{"&37777777777", -1},
+                    IntegerTokenCase{"%11111111111111111111111111111111", -1},
                     IntegerTokenCase{"0000000002147483647", 2147483647}, IntegerTokenCase{"-00", 0}));
 
 struct MalformedIntegerCase {
@@ -66,9 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedIntegerCase{"+", 2}, MalformedIntegerCase{"$", 2}, MalformedIntegerCase{"0x", 3},
                     MalformedIntegerCase{"&8", 2}, MalformedIntegerCase{"%2", 2}, MalformedIntegerCase{"--5", 2},
                     MalformedIntegerCase{"&40000000000", 12},
-                    MalformedIntegerCase{"%100000000000000000000000000000000", 34},
-                    MalformedIntegerCase{"1e5", 2}, MalformedIntegerCase{"$1G", 3},
-                    MalformedIntegerCase{"99999999999", 10}));
+                    MalformedIntegerCase{"%100000000000000000000000000000000", 34}, MalformedIntegerCase{"1e5", 2},
+                    MalformedIntegerCase{"$1G", 3}, MalformedIntegerCase{"99999999999", 10}));
 
 TEST(IntegerParse, RunOfDigitsTooLargeFailsWhereTheBoundIsPassed)
 {

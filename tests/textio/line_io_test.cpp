@@ -61,9 +61,15 @@ const LinesCase lineCases[] = {
     {"empty line at the end is data", "abc\n\n", {"abc", ""}},
     {"CR LF, LF and CR each end one line", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
     {"LF then CR is two line ends", "a\n\rb", {"a", "", "b"}},
-    {"Ctrl-Z in the middle ends the data", "ab\x1a" "cd\nef\n", {"ab"}},
+    {"Ctrl-Z in the middle ends the data",
+     "ab\x1a"
+     "cd\nef\n",
+     {"ab"}},
     {"Ctrl-Z right after a carriage return", "ab\r\x1a\ncd", {"ab"}},
-    {"Ctrl-Z at the start of a line", "ab\n\x1a" "cd", {"ab"}},
+    {"Ctrl-Z at the start of a line",
+     "ab\n\x1a"
+     "cd",
+     {"ab"}},
     {"tabs and zero bytes are text", std::string("a\tb\0c\n", 6), {std::string("a\tb\0c", 5)}},
     {"blanks are kept", "  smith  \n", {"  smith  "}},
 };
@@ -172,9 +178,15 @@ TEST_F(LineWriting, WidthsPutBlanksInFrontAndNeverCut)
     writeCharArray(out, empty, 0);
     writeCharArray(out, "ab", 5);
     writeLineEnd(out);
-    EXPECT_EQ(written(), "   hello" "hello" "hello" "hello" "hello\r\n"
-                         "cc   c\r\n"
-                         "0123456789abcdef" "   ab\r\n");
+    EXPECT_EQ(written(),
+              "   hello"
+              "hello"
+              "hello"
+              "hello"
+              "hello\r\n"
+              "cc   c\r\n"
+              "0123456789abcdef"
+              "   ab\r\n");
 }
 
 TEST_F(LineWriting, AConsoleGetsEachLineAndEachPromptAtOnce)
@@ -225,7 +237,10 @@ TEST_P(StateCodes, AreThoseOfTheOperation)
     ShortText<255> line;
     switch (c.op) {
     case endTest: EXPECT_TRUE(atEndOfData(stream)); break;
-    case readLine: readLineText(stream, line, 255); EXPECT_EQ(line.length, 0); break;
+    case readLine:
+        readLineText(stream, line, 255);
+        EXPECT_EQ(line.length, 0);
+        break;
     case skipLine: skipToNextLine(stream); break;
     case text: writeText(stream, bytesOf("x"), 0); break;
     case charArray: writeCharArray(stream, "x", 0); break;

@@ -27,15 +27,18 @@ namespace {
 
 // Every test of the formatter runs on each implementation of the real.
 template <typename Real>
-class FormatConstants : public testing::Test {};
+class FormatConstants : public testing::Test {
+};
 TYPED_TEST_SUITE(FormatConstants, ExtendedImplementations, ExtendedImplementationName);
 
 template <typename Real>
-class FormatReal : public testing::Test {};
+class FormatReal : public testing::Test {
+};
 TYPED_TEST_SUITE(FormatReal, ExtendedImplementations, ExtendedImplementationName);
 
 template <typename Real>
-class FormatRealCrossCheck : public testing::Test {};
+class FormatRealCrossCheck : public testing::Test {
+};
 TYPED_TEST_SUITE(FormatRealCrossCheck, ExtendedImplementations, ExtendedImplementationName);
 
 template <typename Real>
@@ -134,9 +137,9 @@ TEST(IncrementDigit, CarriesLeftUntilADigitTakesIt)
         {"0123", 3, "0124"},
         {"0129", 3, "0130"},
         {"0199", 3, "0200"},
-        {"0999", 3, "1000"},        // the carry ends in the guard digit
-        {"0999", 1, "1099"},        // digits right of the index stay
-        {"0", 0, "1"},              // only the guard digit
+        {"0999", 3, "1000"},  // the carry ends in the guard digit
+        {"0999", 1, "1099"},  // digits right of the index stay
+        {"0", 0, "1"},        // only the guard digit
         {"09999999999999999", 16, "10000000000000000"},
     };
     for (const Case& c : cases) {
@@ -240,16 +243,17 @@ TYPED_TEST(FormatReal, OtherDecimalsAndWidths)
         {V::fromDouble(0.5), 0, 0, "1"},
         {V::quotient(49, 100), 0, 0, "0"},
         {V::quotient(-49, 100), 0, 0, "-0"},
-        {V::fromDouble(2.5), -1, 0, "3"},  // a negative count of decimals is taken as 0
+        {V::fromDouble(2.5), -1, 0, "3"},   // a negative count of decimals is taken as 0
         {V::quotient(1, 20), 1, 0, "0.1"},  // 0.05000000000000000000271 in extended precision
         {V::quotient(1, 10), 16, 0, "0.1000000000000000"},
-        {V::fromDouble(0.9999999999999999), 16, 0, "1.0000000000000000"},  // within the tolerance of 1: 15 digits after a leading 0
+        {V::fromDouble(0.9999999999999999), 16, 0,
+         "1.0000000000000000"},                             // within the tolerance of 1: 15 digits after a leading 0
         {V::quotient(1, 10), 40, 0, "0.1000000000000000"},  // more than 16 decimals are taken as 16
         {V::quotient(1, 3), 16, 0, "0.3333333333333333"},
         {V::fromDouble(123.456), 16, 0, "123.4560000000000000"},  // 16 significant digits, then zeros
-        {V::quotient(1, 100000), 16, 0, "0.0000100000000000"},  // leading zeros use up decimals
+        {V::quotient(1, 100000), 16, 0, "0.0000100000000000"},    // leading zeros use up decimals
         {V::fromDouble(0.00123456789), 5, 0, "0.00123"},
-        {V::fields(0x3FF8, 0xA3D70A3D70A3D694ull), 2, 0, "0.01"},  // 9.9999999999999999e-3
+        {V::fields(0x3FF8, 0xA3D70A3D70A3D694ull), 2, 0, "0.01"},    // 9.9999999999999999e-3
         {V::fromDouble(1e23), 2, 0, "100000000000000000000000.00"},  // 99999999999999991611392
         {V::product(1234567890123456789, 10), 0, 0, "12345678901234570000"},
         {V::product(100000000000000000, 1000000000000000000), 0, 0, "100000000000000000000000000000000000"},
@@ -346,8 +350,8 @@ void crossCheck(double x, int decimals, CrossCheckTally& tally)
     std::string expected = libraryFixed(x, decimals);
     std::string actual = formatDouble<Real>(x, decimals, 0);
     if (actual != expected && ++tally.failures <= 20)
-        ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " (" << libraryFixed(x, 30)
-                      << ") decimals " << decimals << ": " << actual << " instead of " << expected;
+        ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " (" << libraryFixed(x, 30) << ") decimals "
+                      << decimals << ": " << actual << " instead of " << expected;
 }
 
 TYPED_TEST(FormatRealCrossCheck, TwoDecimalsMatchTheLibraryBelow1e13)

@@ -62,7 +62,8 @@ RealParseOf<Real> parseWithoutOverflow(const std::string& text)
 }
 
 template <typename Real>
-class RealParseOn : public testing::Test {};
+class RealParseOn : public testing::Test {
+};
 TYPED_TEST_SUITE(RealParseOn, ExtendedImplementations, ExtendedImplementationName);
 
 struct RealTokenCase {
@@ -97,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RealTokenCase{".5", extendedDouble(0.5)}, RealTokenCase{"-.5", extendedDouble(-0.5)},
                     RealTokenCase{"1E2", extendedInteger(100)}, RealTokenCase{"1e+2", extendedInteger(100)},
                     RealTokenCase{"32e-1", nearestQuotient(32, 10)}, RealTokenCase{"-0", -ExtendedReal()},
-                    RealTokenCase{"-0.0", -ExtendedReal()}, RealTokenCase{"0", ExtendedReal()}, RealTokenCase{"+0.", ExtendedReal()},
-                    RealTokenCase{"2.8", nearestQuotient(28, 10)}, RealTokenCase{"0.1", nearestQuotient(1, 10)},
-                    RealTokenCase{"+1.5", extendedDouble(1.5)}, RealTokenCase{"-7", extendedInteger(-7)},
-                    RealTokenCase{"1e0", extendedInteger(1)}, RealTokenCase{"5e-0", extendedInteger(5)},
-                    RealTokenCase{"12.5e3", extendedInteger(12500)},
+                    RealTokenCase{"-0.0", -ExtendedReal()}, RealTokenCase{"0", ExtendedReal()},
+                    RealTokenCase{"+0.", ExtendedReal()}, RealTokenCase{"2.8", nearestQuotient(28, 10)},
+                    RealTokenCase{"0.1", nearestQuotient(1, 10)}, RealTokenCase{"+1.5", extendedDouble(1.5)},
+                    RealTokenCase{"-7", extendedInteger(-7)}, RealTokenCase{"1e0", extendedInteger(1)},
+                    RealTokenCase{"5e-0", extendedInteger(5)}, RealTokenCase{"12.5e3", extendedInteger(12500)},
                     RealTokenCase{"1e27", nearestProduct(1000000000, 1000000000000000000)},
                     RealTokenCase{"7e-3", nearestQuotient(7, 1000)},
                     RealTokenCase{"1.1e5", nearestQuotient(11, 10) * extendedInteger(100000)},
@@ -189,17 +190,17 @@ TEST_P(OverflowingRealTokens, RaiseTheOverflowFlagOnTheX87Unit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OverflowingRealTokens,
-    testing::Values(OverflowCase{"1e4933", 0, "inf"}, OverflowCase{"1.2e4932", 0, "inf"},
-                    // 0 x infinity: the power of ten overflowed while it was built
-                    OverflowCase{"0e10000", 0, "nan"},
-                    // scaled first, trailing bytes noticed only afterwards
-                    OverflowCase{"1e99999x", 8, "zero"},
-                    // the exponent's digits must not wrap to 1e0
-                    OverflowCase{"1e4294967296", 0, "inf"}, OverflowCase{"1e99999999999999999999", 0, "inf"},
-                    // a power of ten beyond the range overflows for a negative exponent too
-                    OverflowCase{"1e-10000", 0, "zero"}));
+INSTANTIATE_TEST_SUITE_P(Table, OverflowingRealTokens,
+                         testing::Values(OverflowCase{"1e4933", 0, "inf"}, OverflowCase{"1.2e4932", 0, "inf"},
+                                         // 0 x infinity: the power of ten overflowed while it was built
+                                         OverflowCase{"0e10000", 0, "nan"},
+                                         // scaled first, trailing bytes noticed only afterwards
+                                         OverflowCase{"1e99999x", 8, "zero"},
+                                         // the exponent's digits must not wrap to 1e0
+                                         OverflowCase{"1e4294967296", 0, "inf"},
+                                         OverflowCase{"1e99999999999999999999", 0, "inf"},
+                                         // a power of ten beyond the range overflows for a negative exponent too
+                                         OverflowCase{"1e-10000", 0, "zero"}));
 #endif
 
 TYPED_TEST(RealParseOn, NegativeExponentUnderflowsQuietly)
@@ -208,7 +209,7 @@ TYPED_TEST(RealParseOn, NegativeExponentUnderflowsQuietly)
     RealParseOf<TypeParam> parsed = parseWithoutOverflow<TypeParam>("1e-4945");
     EXPECT_EQ(parsed.errorPosition, 0);
     EXPECT_GT(parsed.value, TypeParam());
-    EXPECT_LT(parsed.value, V::smallestNormal);  // a denormal value
+    EXPECT_LT(parsed.value, V::smallestNormal);                                                    // a denormal value
     EXPECT_NEAR((parsed.value / V::fields(0x0000, 0x0000000000042F9Dull)).toDouble(), 1.0, 1e-5);  // 1e-4945
 }
 

@@ -200,8 +200,8 @@ TEST(MapSystemError, MediaErrorsMoveUpAndRefusalsBecomeAccessDenied)
     struct Case {
         std::uint32_t platform;
         std::uint16_t code;
-    } cases[] = {{2, 2},     {3, 3},     {4, 4},   {5, 5},   {18, 18}, {19, 150}, {21, 152},
-                 {31, 162},  {32, 5},    {145, 5},  {183, 5}, {123, 123}, {267, 267}, {0x12345, 0x2345}};
+    } cases[] = {{2, 2},    {3, 3},  {4, 4},   {5, 5},   {18, 18},   {19, 150},  {21, 152},
+                 {31, 162}, {32, 5}, {145, 5}, {183, 5}, {123, 123}, {267, 267}, {0x12345, 0x2345}};
     for (const Case& c : cases) EXPECT_EQ(mapSystemError(c.platform), c.code) << c.platform;
 }
 

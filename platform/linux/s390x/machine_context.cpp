@@ -26,8 +26,8 @@ std::uintptr_t callerFrameOfFault(const ucontext_t& context, const siginfo_t& in
     constexpr std::uintptr_t pageMask = ~std::uintptr_t{0xFFF};
     auto stack = static_cast<std::uintptr_t>(context.uc_mcontext.gregs[stackRegister]);
     auto faultAddress = reinterpret_cast<std::uintptr_t>(info.si_addr);
-    bool atTheStackPointer = (info.si_signo == SIGSEGV || info.si_signo == SIGBUS) &&
-                             (faultAddress & pageMask) == (stack & pageMask);
+    bool atTheStackPointer =
+        (info.si_signo == SIGSEGV || info.si_signo == SIGBUS) && (faultAddress & pageMask) == (stack & pageMask);
     if (atTheStackPointer) return static_cast<std::uintptr_t>(context.uc_mcontext.gregs[frameRegister]);
     return *reinterpret_cast<const std::uintptr_t*>(stack);
 }
@@ -41,7 +41,8 @@ std::uintptr_t callerFrameOfFault(const ucontext_t& context, const siginfo_t& in
 CallFrame faultingLevel(const ucontext_t& context, const siginfo_t& info)
 {
     auto instruction = static_cast<std::uintptr_t>(context.uc_mcontext.psw.addr);
-    if (info.si_signo == SIGILL || info.si_signo == SIGFPE) instruction = reinterpret_cast<std::uintptr_t>(info.si_addr);
+    if (info.si_signo == SIGILL || info.si_signo == SIGFPE)
+        instruction = reinterpret_cast<std::uintptr_t>(info.si_addr);
     return {
         instruction,
         static_cast<std::uintptr_t>(context.uc_mcontext.gregs[stackRegister]),

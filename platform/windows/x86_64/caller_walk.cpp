@@ -33,12 +33,11 @@ bool stepToCaller(CallFrame& frame)
         context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
         context.Rsp += sizeof(DWORD64);
     } else {
-        if (frameRegisterOf(imageBase, *function) != 0 && !insideWalkRegion(context.Rbp, sizeof(DWORD64)))
-            return false;
+        if (frameRegisterOf(imageBase, *function) != 0 && !insideWalkRegion(context.Rbp, sizeof(DWORD64))) return false;
         PVOID handlerData = nullptr;
         DWORD64 establisherFrame = 0;
-        RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, function, &context, &handlerData,
-                         &establisherFrame, nullptr);
+        RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, function, &context, &handlerData, &establisherFrame,
+                         nullptr);
     }
     frame = {context.Rip, context.Rsp, context.Rbp};
     return true;

@@ -170,9 +170,8 @@ const Place integerFieldRead{"app/record_loop.h", "std::int32_t value = readInte
 
 // The store of the GPA as a double: where the x87 unit traps, the wait after
 // the store; in software, the return from the conversion that raised.
-const Place doubleStore = programUsesX87
-                              ? Place{"extended/x87/x87_extended_real.h", "asm volatile(\"fwait\""}
-                              : Place{"extended/software/software_extended_real.h", "::toDouble(bits_);"};
+const Place doubleStore = programUsesX87 ? Place{"extended/x87/x87_extended_real.h", "asm volatile(\"fwait\""}
+                                         : Place{"extended/software/software_extended_real.h", "::toDouble(bits_);"};
 
 const StopCase stopCases[] = {
     {"malformed GPA", "smith\n20 3,5\n", 106, {realFieldRead.file, realFieldRead.text, 1}, gpaRead},
@@ -230,8 +229,8 @@ TEST_F(AddressScript, FindsAReportThatStartsInTheMiddleOfALine)
     std::vector<NamedLine> lines = namedLines(result.standardOutput);
     ASSERT_EQ(lines.size(), 3u) << result.standardOutput;
     ASSERT_FALSE(lines[0].places.empty());
-    EXPECT_TRUE(names(lines[0].places[0],
-                      placeSuffix({"app/program_driver.cpp", "readLineText(standardInput, name, lineTextCapacity);", 1})))
+    EXPECT_TRUE(names(lines[0].places[0], placeSuffix({"app/program_driver.cpp",
+                                                       "readLineText(standardInput, name, lineTextCapacity);", 1})))
         << result.standardOutput;
 }
 
@@ -278,15 +277,19 @@ TEST_P(ScriptFailures, EndWithAMessageAndNoSuccess)
 
 const std::string someReport = "Runtime error 2 at $00401000\r\n  $00401000\r\n  $00401000\r\n\r\n";
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptFailures,
-                         testing::Values(ScriptFailure{"no report", "smith\n20 3.5\n", true, {}, 1, "no run-time error report"},
-                                         ScriptFailure{"address not of eight digits",
-                                                       "Runtime error 2 at $401000\r\n  $401000\r\n\r\n", true, {}, 1,
-                                                       "no run-time error report"},
-                                         ScriptFailure{"no program beside it", someReport, false, {}, 1, "no program at"},
-                                         ScriptFailure{"-e naming nothing", someReport, true, {"-e", "/nonexistent"}, 1,
-                                                       "no program at /nonexistent"},
-                                         ScriptFailure{"an operand", someReport, true, {"report.txt"}, 2, "usage:"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptFailures,
+    testing::Values(ScriptFailure{"no report", "smith\n20 3.5\n", true, {}, 1, "no run-time error report"},
+                    ScriptFailure{"address not of eight digits",
+                                  "Runtime error 2 at $401000\r\n  $401000\r\n\r\n",
+                                  true,
+                                  {},
+                                  1,
+                                  "no run-time error report"},
+                    ScriptFailure{"no program beside it", someReport, false, {}, 1, "no program at"},
+                    ScriptFailure{
+                        "-e naming nothing", someReport, true, {"-e", "/nonexistent"}, 1, "no program at /nonexistent"},
+                    ScriptFailure{"an operand", someReport, true, {"report.txt"}, 2, "usage:"}));
 
 // Away from the build folder, -e names the program.
 TEST_F(AddressScript, MinusENamesTheProgram)

@@ -65,8 +65,7 @@ TEST_P(AnsweredArguments, AnswerAndEndWithoutDialogueOrFiles)
 INSTANTIATE_TEST_SUITE_P(Table, AnsweredArguments,
                          testing::Values(Answered{{"--help"}, true}, Answered{{"/?"}, true},
                                          Answered{{"--version"}, false}, Answered{{"in.txt", "/?"}, true},
-                                         Answered{{"in.txt", "--help"}, true},
-                                         Answered{{"--version", "--help"}, false},
+                                         Answered{{"in.txt", "--help"}, true}, Answered{{"--version", "--help"}, false},
                                          Answered{{"--help", "--version"}, true}));
 
 // What a new user looks for in the usage: the two prompts as the program
@@ -111,8 +110,8 @@ TEST_P(IgnoredArguments, LeaveTheDialogueUnchanged)
 {
     RunResult result = runWithArguments(GetParam());
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.standardOutput, dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") +
-                                         "END OF PROGRAM\r\n");
+    EXPECT_EQ(result.standardOutput,
+              dialogueOverPipes("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") + "END OF PROGRAM\r\n");
     EXPECT_EQ(outputFile(), exampleOutputFile);
 }
 

@@ -22,8 +22,9 @@
 
 namespace {
 
-const std::string records = "smith\n20 3.5\nJones\n19 3.25\nadams\n22 2.8\nbrown\n30 1.5\n"
-                            "clark\n31 2.25\ndavis\n32 3.75\nevans\n33 0.5\nfisher\n34 4\n";
+const std::string records =
+    "smith\n20 3.5\nJones\n19 3.25\nadams\n22 2.8\nbrown\n30 1.5\n"
+    "clark\n31 2.25\ndavis\n32 3.75\nevans\n33 0.5\nfisher\n34 4\n";
 
 struct ConsoleCase {
     const char* what;
@@ -41,7 +42,6 @@ const ConsoleCase consoleCases[] = {
     {"named output file, stop for a malformed field", "out.txt", records + "green\nabc 3\n", false},
     {"empty output name, stop for a malformed field", "", records + "green\nabc 3\n", false},
 };
-
 
 struct FaultRun {
     RunResult result;
@@ -70,8 +70,9 @@ protected:
         options.hangGuardSeconds = 20;
         if (c.consoleToFile) options.standardOutputPath = dir.file("console.txt");
         if (nth > 0)
-            options.environment = {"STUDENT_RECORDS_FAULT_CALL=write", "STUDENT_RECORDS_FAULT_NTH=" + std::to_string(nth),
-                                   "STUDENT_RECORDS_FAULT_ERROR=EIO", "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
+            options.environment = {
+                "STUDENT_RECORDS_FAULT_CALL=write", "STUDENT_RECORDS_FAULT_NTH=" + std::to_string(nth),
+                "STUDENT_RECORDS_FAULT_ERROR=EIO", "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
         FaultRun r;
         r.result = runProgram(options);
         if (c.consoleToFile) r.result.standardOutput = readFile(dir.file("console.txt"));

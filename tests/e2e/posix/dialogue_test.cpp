@@ -15,7 +15,6 @@
 
 namespace {
 
-
 class Dialogue : public ::testing::Test {
 protected:
     TempDir dir;
@@ -63,7 +62,10 @@ const std::string longName(255, 'n');
 const QuietRun quietRuns[] = {
     {"an empty input file", "in.txt", "", "in.txt\nout.txt\n", "in.txt", "out.txt", false},
     {"an existing output file", "in.txt", "", "in.txt\nout.txt\n", "in.txt", "out.txt", true},
-    {"data that ends at once", "in.txt", "\x1a" "smith\n20 3.5\n", "in.txt\nout.txt\n", "in.txt", "out.txt", false},
+    {"data that ends at once", "in.txt",
+     "\x1a"
+     "smith\n20 3.5\n",
+     "in.txt\nout.txt\n", "in.txt", "out.txt", false},
     {"names with blanks used as typed", " in.txt ", "", " in.txt \r\nout file.txt\r\n", " in.txt ", "out file.txt",
      false},
     {"a name line over 255 bytes", longName.c_str(), "", longName + std::string(45, 'z') + "\nout.txt\n", longName,

@@ -67,7 +67,8 @@ std::set<std::string> exitStatusTags(const std::string& section)
 std::set<std::string> tableExitCodes()
 {
     std::set<std::string> codes;
-    for (const RunTimeErrorRow& row : runTimeErrorTable()) codes.insert(std::to_string(exitCodeOfErrorNumber(row.number)));
+    for (const RunTimeErrorRow& row : runTimeErrorTable())
+        codes.insert(std::to_string(exitCodeOfErrorNumber(row.number)));
     return codes;
 }
 
@@ -111,6 +112,7 @@ TEST(ManualPage, ExitStatusGivesEachErrorNumberItsMeaning)
         EXPECT_FALSE(row.meaning.empty()) << "error " << row.number << " has no meaning in the table";
         EXPECT_NE(section.find(lowerCase(row.meaning)), std::string::npos)
             << "the meaning of error " << row.number << " is missing from EXIT STATUS: " << row.meaning;
-        EXPECT_TRUE(numbers.count(std::to_string(row.number))) << "error " << row.number << " is missing from EXIT STATUS";
+        EXPECT_TRUE(numbers.count(std::to_string(row.number)))
+            << "error " << row.number << " is missing from EXIT STATUS";
     }
 }

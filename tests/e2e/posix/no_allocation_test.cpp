@@ -90,13 +90,15 @@ TEST_P(NoAllocationAfterEntry, InAWholeRun)
     EXPECT_EQ(run.calls, 0) << run.bytes << " bytes allocated";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, NoAllocationAfterEntry,
-    testing::Values(InputCase{"one record", generatedRecords(1, 8), 0}, InputCase{"100 records", generatedRecords(100, 8), 0},
-                    InputCase{"100 records of 255-byte names", generatedRecords(100, 255), 0},
-                    InputCase{"no record", "", 0},
-                    InputCase{"a malformed grade point stops the run", generatedRecords(3, 8) + "late\r\n20 x.5\r\n", 106},
-                    InputCase{"a table of more than 100 records stops the run", generatedRecords(101, 8), 201}));
+INSTANTIATE_TEST_SUITE_P(Runs, NoAllocationAfterEntry,
+                         testing::Values(InputCase{"one record", generatedRecords(1, 8), 0},
+                                         InputCase{"100 records", generatedRecords(100, 8), 0},
+                                         InputCase{"100 records of 255-byte names", generatedRecords(100, 255), 0},
+                                         InputCase{"no record", "", 0},
+                                         InputCase{"a malformed grade point stops the run",
+                                                   generatedRecords(3, 8) + "late\r\n20 x.5\r\n", 106},
+                                         InputCase{"a table of more than 100 records stops the run",
+                                                   generatedRecords(101, 8), 201}));
 
 // The counter itself: an allocation after the entry is seen.
 TEST(AllocationCounter, SeesAnAllocationAfterTheEntry)
@@ -131,9 +133,8 @@ TEST(PeakMemory, DoesNotGrowWithTheInput)
         CountedRun run = runCounted(larger.input);
         ASSERT_TRUE(run.reported) << larger.what;
         EXPECT_LE(run.anonymousKilobytes, one.anonymousKilobytes + slackKilobytes)
-            << larger.what << ": " << run.anonymousKilobytes << " kB anonymous (peak of all pages "
-            << run.peakKilobytes << " kB); one record: " << one.anonymousKilobytes << " kB (peak "
-            << one.peakKilobytes << " kB)";
+            << larger.what << ": " << run.anonymousKilobytes << " kB anonymous (peak of all pages " << run.peakKilobytes
+            << " kB); one record: " << one.anonymousKilobytes << " kB (peak " << one.peakKilobytes << " kB)";
     }
 }
 

@@ -42,8 +42,7 @@ TEST_F(RealFault, AnOutputFileOnAFullDeviceStopsWith101AtItsFirstLine)
 {
     // A device takes each line as it ends: the first listing line fails.
     RunResult result = runProgram(optionsFor(exampleInput, "/dev/full"));
-    expectStop(result, 101,
-               dialogueOverPipes("in.txt", "/dev/full") + "Reading in from in.txt: Smith 20 3.50\r\n\r\n");
+    expectStop(result, 101, dialogueOverPipes("in.txt", "/dev/full") + "Reading in from in.txt: Smith 20 3.50\r\n\r\n");
     EXPECT_EQ(readFile(dir.file("in.txt")), exampleInput);
 }
 

@@ -46,16 +46,20 @@ std::string digits(std::mt19937& random, int count, const char* alphabet = "0123
 {
     std::string text;
     std::string letters = alphabet;
-    for (int i = 0; i < count; i++) text += letters[static_cast<size_t>(below(random, static_cast<int>(letters.size())))];
+    for (int i = 0; i < count; i++)
+        text += letters[static_cast<size_t>(below(random, static_cast<int>(letters.size())))];
     return text;
 }
 
-std::string name(std::mt19937& random) { return pick(random, {"smith", "Jones", "", " x", "mcdonald", "a very long name of more than twenty bytes"}); }
+std::string name(std::mt19937& random)
+{
+    return pick(random, {"smith", "Jones", "", " x", "mcdonald", "a very long name of more than twenty bytes"});
+}
 
 std::string plainRecord(std::mt19937& random)
 {
-    return name(random) + lineEnd(random) + std::to_string(below(random, 100)) + " " + std::to_string(below(random, 5)) + "." +
-           digits(random, 2) + lineEnd(random);
+    return name(random) + lineEnd(random) + std::to_string(below(random, 100)) + " " +
+           std::to_string(below(random, 5)) + "." + digits(random, 2) + lineEnd(random);
 }
 
 std::string randomBytes(std::mt19937& random)
@@ -95,7 +99,9 @@ std::string extremeReal(std::mt19937& random)
     case 0: return sign + "1e" + std::to_string(below(random, 10000));
     case 1: return sign + "1e-" + std::to_string(below(random, 10000));
     case 2: return sign + digits(random, 1 + below(random, 300));
-    case 3: return sign + "." + digits(random, 1 + below(random, 300)) + "e" + pick(random, {"-", "+", ""}) + digits(random, 1 + below(random, 12));
+    case 3:
+        return sign + "." + digits(random, 1 + below(random, 300)) + "e" + pick(random, {"-", "+", ""}) +
+               digits(random, 1 + below(random, 12));
     case 4: return sign + "0e" + digits(random, 1 + below(random, 6));
     default: return sign + digits(random, 1 + below(random, 20)) + "." + digits(random, below(random, 20));
     }
@@ -105,8 +111,10 @@ std::string hugeAndTinyNumbers(std::mt19937& random)
 {
     std::string bytes;
     for (int r = below(random, 8); r >= 0; r--) {
-        std::string age = below(random, 3) == 0 ? extremeReal(random) : pick(random, {"-", ""}) + digits(random, 1 + below(random, 12));
-        bytes += name(random) + lineEnd(random) + age + pick(random, {" ", "\t", "\n"}) + extremeReal(random) + lineEnd(random);
+        std::string age = below(random, 3) == 0 ? extremeReal(random)
+                                                : pick(random, {"-", ""}) + digits(random, 1 + below(random, 12));
+        bytes += name(random) + lineEnd(random) + age + pick(random, {" ", "\t", "\n"}) + extremeReal(random) +
+                 lineEnd(random);
     }
     return bytes;
 }
@@ -116,8 +124,11 @@ std::string integerPrefixes(std::mt19937& random)
     std::string bytes;
     for (int r = below(random, 8); r >= 0; r--) {
         std::string prefix = pick(random, {"", "$", "x", "X", "0x", "0X", "%", "&", "0"});
-        std::string body = digits(random, below(random, 40), pick(random, {"01", "01234567", "0123456789", "0123456789abcdefABCDEF", "0123456789fgxz.,"}).c_str());
-        bytes += name(random) + lineEnd(random) + pick(random, {"", "-", "+", "--"}) + prefix + body + " " + extremeReal(random) + lineEnd(random);
+        std::string body = digits(
+            random, below(random, 40),
+            pick(random, {"01", "01234567", "0123456789", "0123456789abcdefABCDEF", "0123456789fgxz.,"}).c_str());
+        bytes += name(random) + lineEnd(random) + pick(random, {"", "-", "+", "--"}) + prefix + body + " " +
+                 extremeReal(random) + lineEnd(random);
     }
     return bytes;
 }
@@ -194,10 +205,8 @@ TEST_P(RobustnessSweep, EveryRunEndsWithADocumentedCodeAndTheInputUnchanged)
 }
 
 const SweepKind kinds[] = {
-    {"random bytes", randomBytes, 1},
-    {"very long lines", longLines, 2},
-    {"Ctrl-Z anywhere", ctrlZAnywhere, 3},
-    {"huge and tiny numbers", hugeAndTinyNumbers, 4},
+    {"random bytes", randomBytes, 1},         {"very long lines", longLines, 2},
+    {"Ctrl-Z anywhere", ctrlZAnywhere, 3},    {"huge and tiny numbers", hugeAndTinyNumbers, 4},
     {"integer prefixes", integerPrefixes, 5},
 };
 

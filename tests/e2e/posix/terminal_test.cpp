@@ -18,9 +18,10 @@ namespace {
 const std::string inputPrompt = "Please enter the input file name (Ex. file.txt): ";
 const std::string outputPrompt = "Please enter the output file name (Ex. file.txt): ";
 
-const std::string banner = "\r\nSTARTING PROGRAM\r\n\r\n"
-                           "This program reads a given file of Student Records and sorts and prints them to\r\n"
-                           "the screen and an output file.  A Student Record includes Last name, age, and GPA.\r\n";
+const std::string banner =
+    "\r\nSTARTING PROGRAM\r\n\r\n"
+    "This program reads a given file of Student Records and sorts and prints them to\r\n"
+    "the screen and an output file.  A Student Record includes Last name, age, and GPA.\r\n";
 
 // What the terminal shows up to the empty line after the names: the typed
 // names are the terminal's own echo.
@@ -42,8 +43,8 @@ TEST(Terminal, TheExampleRunsWithEachPromptShownBeforeTheProgramWaits)
     TerminalResult result = typeNames(dir, "in.txt", "out.txt");
     ASSERT_FALSE(result.timedOut) << "a prompt never showed:\n" << result.screen;
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.screen, dialogueOnTerminal("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") +
-                                 "END OF PROGRAM\r\n");
+    EXPECT_EQ(result.screen,
+              dialogueOnTerminal("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") + "END OF PROGRAM\r\n");
     EXPECT_EQ(readFile(dir.file("out.txt")), exampleOutputFile);
 }
 
@@ -83,11 +84,10 @@ TEST(Terminal, AnEmptyOutputNameShowsEachListingTwice)
     TerminalResult result = typeNames(dir, "in.txt", "");
     ASSERT_FALSE(result.timedOut) << result.screen;
     EXPECT_EQ(result.exitCode, 0);
-    std::string expected = dialogueOnTerminal("in.txt", "") +
-                           "Reading in from in.txt: Smith 20 3.50\r\n\r\n" + exampleBlock1 + exampleBlock1 +
-                           "Reading in from in.txt: Jones 19 3.25\r\n\r\n" + exampleBlock2 + exampleBlock2 +
-                           "Reading in from in.txt: Adams 22 2.80\r\n\r\n" + exampleBlock3 + exampleBlock3 +
-                           "END OF PROGRAM\r\n";
+    std::string expected = dialogueOnTerminal("in.txt", "") + "Reading in from in.txt: Smith 20 3.50\r\n\r\n" +
+                           exampleBlock1 + exampleBlock1 + "Reading in from in.txt: Jones 19 3.25\r\n\r\n" +
+                           exampleBlock2 + exampleBlock2 + "Reading in from in.txt: Adams 22 2.80\r\n\r\n" +
+                           exampleBlock3 + exampleBlock3 + "END OF PROGRAM\r\n";
     EXPECT_EQ(result.screen, expected);
 }
 
@@ -100,8 +100,8 @@ TEST(Terminal, ANonBlockingTerminalIsWaitedFor)
     TerminalResult result = runOnTerminal(dir.path(), {{inputPrompt, "in.txt\n"}, {outputPrompt, "out.txt\n"}}, true);
     ASSERT_FALSE(result.timedOut) << result.screen;
     EXPECT_EQ(result.exitCode, 0) << result.screen;
-    EXPECT_EQ(result.screen, dialogueOnTerminal("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") +
-                                 "END OF PROGRAM\r\n");
+    EXPECT_EQ(result.screen,
+              dialogueOnTerminal("in.txt", "out.txt") + exampleRecordLoopConsole("in.txt") + "END OF PROGRAM\r\n");
     EXPECT_EQ(readFile(dir.file("out.txt")), exampleOutputFile);
 }
 
@@ -146,7 +146,7 @@ struct KeysCase {
     const char* what;
     std::string typedAtInput;
     std::string typedAtOutput;
-    std::string inputName;   // as the program echoes it
+    std::string inputName;  // as the program echoes it
     std::string outputName;
     int exitCode;
 };

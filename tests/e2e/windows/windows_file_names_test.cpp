@@ -95,21 +95,20 @@ TEST_P(WindowsOpenFailure, StopsWithTheNumberOfTheFailedOpen)
     EXPECT_FALSE(fileExists(work.file("out.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, WindowsOpenFailure,
-    testing::Values(OpenFailure{"missingFile", "absent.txt", "out.txt", 2},
-                    OpenFailure{"missingFolder", "nodir\\in.txt", "out.txt", 3},
-                    OpenFailure{"folderAsInput", "sub", "out.txt", 5},
-                    OpenFailure{"folderAsOutput", "in.txt", "sub", 5},
-                    OpenFailure{"sameName", "in.txt", "in.txt", 5},
-                    OpenFailure{"dotSlash", "in.txt", "./in.txt", 5},
-                    OpenFailure{"dotBackslash", "in.txt", ".\\in.txt", 5},
-                    OpenFailure{"throughAFolderAndBack", "in.txt", "sub\\..\\in.txt", 5},
-                    OpenFailure{"throughAFolderAndBackWithSlashes", "in.txt", "sub/../in.txt", 5},
-                    OpenFailure{"throughAMissingFolderAndBack", "in.txt", "nodir\\..\\in.txt", 5},
-                    OpenFailure{"doubledBackslash", "sub\\..\\in.txt", "sub\\\\..\\in.txt", 5},
-                    OpenFailure{"upperCase", "in.txt", "IN.TXT", 5},
-                    OpenFailure{"mixedCase", "In.Txt", "in.TXT", 5}));
+INSTANTIATE_TEST_SUITE_P(Names, WindowsOpenFailure,
+                         testing::Values(OpenFailure{"missingFile", "absent.txt", "out.txt", 2},
+                                         OpenFailure{"missingFolder", "nodir\\in.txt", "out.txt", 3},
+                                         OpenFailure{"folderAsInput", "sub", "out.txt", 5},
+                                         OpenFailure{"folderAsOutput", "in.txt", "sub", 5},
+                                         OpenFailure{"sameName", "in.txt", "in.txt", 5},
+                                         OpenFailure{"dotSlash", "in.txt", "./in.txt", 5},
+                                         OpenFailure{"dotBackslash", "in.txt", ".\\in.txt", 5},
+                                         OpenFailure{"throughAFolderAndBack", "in.txt", "sub\\..\\in.txt", 5},
+                                         OpenFailure{"throughAFolderAndBackWithSlashes", "in.txt", "sub/../in.txt", 5},
+                                         OpenFailure{"throughAMissingFolderAndBack", "in.txt", "nodir\\..\\in.txt", 5},
+                                         OpenFailure{"doubledBackslash", "sub\\..\\in.txt", "sub\\\\..\\in.txt", 5},
+                                         OpenFailure{"upperCase", "in.txt", "IN.TXT", 5},
+                                         OpenFailure{"mixedCase", "In.Txt", "in.TXT", 5}));
 
 // Standard output is a pipe whose reader has gone: the first write-out fails
 // with 101, and the report, written to the same pipe, is lost with it.

@@ -19,10 +19,7 @@ using namespace extended;
 namespace {
 
 // The 80 significant bits of an extended value: sign, exponent, significand.
-bool sameBits(long double a, long double b)
-{
-    return std::memcmp(&a, &b, 10) == 0;
-}
+bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 struct RoundingCase {
     long double value;
@@ -76,17 +73,11 @@ void expectTableUnder(std::uint16_t callerWord, bool roundsToNearest)
     }
 }
 
-TEST(X87Truncation, CutsTowardZeroUnderTheDefaultWord)
-{
-    expectTableUnder(0x037F, true);
-}
+TEST(X87Truncation, CutsTowardZeroUnderTheDefaultWord) { expectTableUnder(0x037F, true); }
 
 // The program's own word unmasks invalid operation, zero division and
 // overflow; none of the cases may raise them.
-TEST(X87Truncation, CutsTowardZeroUnderTheProgramWord)
-{
-    expectTableUnder(defaultX87ControlWord, true);
-}
+TEST(X87Truncation, CutsTowardZeroUnderTheProgramWord) { expectTableUnder(defaultX87ControlWord, true); }
 
 // Rounding up and rounding down in the caller's word must not leak into the
 // cut, and the caller's word comes back unchanged.

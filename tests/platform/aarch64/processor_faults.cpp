@@ -5,12 +5,13 @@ const std::uintptr_t illegalInstructionLength = 4;  // udf #0
 IllegalInstructionRun runIllegalInstruction()
 {
     IllegalInstructionRun run = {0, 0};
-    asm volatile("adr %0, 1f\n\t"
-                 "mov %1, x29\n"
-                 "1:\tudf #0"
-                 : "=&r"(run.instruction), "=&r"(run.frame)
-                 :
-                 : "memory");
+    asm volatile(
+        "adr %0, 1f\n\t"
+        "mov %1, x29\n"
+        "1:\tudf #0"
+        : "=&r"(run.instruction), "=&r"(run.frame)
+        :
+        : "memory");
     return run;
 }
 
@@ -23,15 +24,16 @@ const ExceptionCode floatingPointFaultCode = illegalInstruction;
 unsigned floatingPointFaultThenFlags()
 {
     std::uint64_t status = 0xFFFF;
-    asm volatile("msr fpsr, xzr\n\t"
-                 "fmov d0, #1.0\n\t"
-                 "movi d1, #0\n\t"
-                 "fdiv d0, d0, d1\n\t"
-                 "udf #0\n\t"
-                 "mrs %0, fpsr"
-                 : "=r"(status)
-                 :
-                 : "memory", "d0", "d1");
+    asm volatile(
+        "msr fpsr, xzr\n\t"
+        "fmov d0, #1.0\n\t"
+        "movi d1, #0\n\t"
+        "fdiv d0, d0, d1\n\t"
+        "udf #0\n\t"
+        "mrs %0, fpsr"
+        : "=r"(status)
+        :
+        : "memory", "d0", "d1");
     return static_cast<unsigned>(status & 0x9F);
 }
 

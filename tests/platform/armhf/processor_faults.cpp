@@ -6,12 +6,13 @@ const std::uintptr_t illegalInstructionLength = 4;
 IllegalInstructionRun runIllegalInstruction()
 {
     IllegalInstructionRun run = {0, 0};
-    asm volatile("adr %0, 1f\n\t"
-                 "mov %1, fp\n"
-                 "1:\tudf #0"
-                 : "=&r"(run.instruction), "=&r"(run.frame)
-                 :
-                 : "memory");
+    asm volatile(
+        "adr %0, 1f\n\t"
+        "mov %1, fp\n"
+        "1:\tudf #0"
+        : "=&r"(run.instruction), "=&r"(run.frame)
+        :
+        : "memory");
     return run;
 }
 
@@ -25,15 +26,16 @@ const ExceptionCode floatingPointFaultCode = illegalInstruction;
 unsigned floatingPointFaultThenFlags()
 {
     unsigned fpscr = 0xFF;
-    asm volatile("vmsr fpscr, %1\n\t"
-                 "vmov.f64 d0, #1.0\n\t"
-                 "vmov d1, %1, %1\n\t"
-                 "vdiv.f64 d0, d0, d1\n\t"
-                 "udf #0\n\t"
-                 "vmrs %0, fpscr"
-                 : "=r"(fpscr)
-                 : "r"(0u)
-                 : "memory", "d0", "d1");
+    asm volatile(
+        "vmsr fpscr, %1\n\t"
+        "vmov.f64 d0, #1.0\n\t"
+        "vmov d1, %1, %1\n\t"
+        "vdiv.f64 d0, d0, d1\n\t"
+        "udf #0\n\t"
+        "vmrs %0, fpscr"
+        : "=r"(fpscr)
+        : "r"(0u)
+        : "memory", "d0", "d1");
     return fpscr & 0x9F;
 }
 

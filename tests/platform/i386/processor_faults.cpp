@@ -7,12 +7,13 @@ const std::uintptr_t illegalInstructionLength = 2;  // ud2
 IllegalInstructionRun runIllegalInstruction()
 {
     IllegalInstructionRun run = {0, 0};
-    asm volatile("movl $1f, %0\n\t"
-                 "movl %%ebp, %1\n"
-                 "1:\tud2"
-                 : "=&r"(run.instruction), "=&r"(run.frame)
-                 :
-                 : "memory");
+    asm volatile(
+        "movl $1f, %0\n\t"
+        "movl %%ebp, %1\n"
+        "1:\tud2"
+        : "=&r"(run.instruction), "=&r"(run.frame)
+        :
+        : "memory");
     return run;
 }
 
@@ -27,17 +28,18 @@ unsigned floatingPointFaultThenFlags()
 {
     std::uint16_t masked = 0x037F;
     std::uint16_t status = 0xFFFF;
-    asm volatile("fninit\n\t"
-                 "fldcw %1\n\t"
-                 "fld1\n\t"
-                 "fldz\n\t"
-                 "fdivrp\n\t"
-                 "ud2\n\t"
-                 "fnstsw %0\n\t"
-                 "fninit"
-                 : "=m"(status)
-                 : "m"(masked)
-                 : "memory", "st", "st(1)");
+    asm volatile(
+        "fninit\n\t"
+        "fldcw %1\n\t"
+        "fld1\n\t"
+        "fldz\n\t"
+        "fdivrp\n\t"
+        "ud2\n\t"
+        "fnstsw %0\n\t"
+        "fninit"
+        : "=m"(status)
+        : "m"(masked)
+        : "memory", "st", "st(1)");
     return status & x87ExceptionBits;
 }
 

@@ -17,9 +17,9 @@
 
 namespace {
 
-const char* const x87Arithmetic[] = {"fadd", "fsub", "fmul", "fdiv", "fsqrt", "fprem", "frndint", "fcom", "fucom",
-                                     "fiadd", "fisub", "fimul", "fidiv", "ficom", "fabs", "fchs", "fscale",
-                                     "fxtract", "fsin", "fcos", "fptan", "fpatan", "fyl2x", "f2xm1"};
+const char* const x87Arithmetic[] = {"fadd",   "fsub",    "fmul",  "fdiv",  "fsqrt", "fprem",  "frndint", "fcom",
+                                     "fucom",  "fiadd",   "fisub", "fimul", "fidiv", "ficom",  "fabs",    "fchs",
+                                     "fscale", "fxtract", "fsin",  "fcos",  "fptan", "fpatan", "fyl2x",   "f2xm1"};
 
 bool isX87Arithmetic(const std::string& mnemonic)
 {
@@ -34,7 +34,8 @@ bool isSourceLine(const std::string& line)
     std::string place = line.substr(0, line.find(' '));
     std::size_t colon = place.rfind(':');
     return colon != std::string::npos && colon + 1 < place.size() &&
-           place.find_first_not_of("0123456789", colon + 1) == std::string::npos && place.find('\t') == std::string::npos;
+           place.find_first_not_of("0123456789", colon + 1) == std::string::npos &&
+           place.find('\t') == std::string::npos;
 }
 
 // "<address>:\t<mnemonic> <operands>": the mnemonic, or empty for any other line.
@@ -48,8 +49,8 @@ std::string mnemonicOf(const std::string& line)
 
 TEST(ProgramImage, NoX87ArithmeticInTheCodeOfThisBuild)
 {
-    CommandResult listing = runCommand({"objdump", "--disassemble", "--line-numbers", "--no-show-raw-insn",
-                                        STUDENT_RECORDS_PROGRAM});
+    CommandResult listing =
+        runCommand({"objdump", "--disassemble", "--line-numbers", "--no-show-raw-insn", STUDENT_RECORDS_PROGRAM});
     ASSERT_EQ(listing.exitCode, 0) << listing.standardError;
     std::istringstream lines(listing.standardOutput);
     std::string line, function, source;

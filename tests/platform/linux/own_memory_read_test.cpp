@@ -18,8 +18,7 @@ using Read = bool (*)(std::uintptr_t address, std::uint8_t* bytes, int count);
 
 bool throughPipe(std::uintptr_t address, std::uint8_t* bytes, int count)
 {
-    return readOwnMemoryThroughPipe(bytes, reinterpret_cast<const void*>(address), static_cast<size_t>(count)) ==
-           count;
+    return readOwnMemoryThroughPipe(bytes, reinterpret_cast<const void*>(address), static_cast<size_t>(count)) == count;
 }
 
 class OwnMemoryRead : public testing::TestWithParam<Read> {};

@@ -129,15 +129,30 @@ struct ErrnoCase {
 TEST(ErrnoMapping, KnownNumbers)
 {
     const ErrnoCase cases[] = {
-        {ENOENT, errorFileNotFound},       {ENOTDIR, errorPathNotFound}, {EMFILE, errorTooManyOpenFiles},
-        {ENFILE, errorTooManyOpenFiles},   {EACCES, errorAccessDenied},  {EPERM, errorAccessDenied},
-        {EISDIR, errorAccessDenied},       {EBADF, errorInvalidHandle},  {EROFS, errorWriteProtect},
-        {ENOSPC, errorDiskFull},           {EPIPE, errorBrokenPipe},     {ENAMETOOLONG, errorInvalidName},
-        {EIO, errorGeneralFailure},        {ELOOP, errorCantResolveFileName},
+        {ENOENT, errorFileNotFound},
+        {ENOTDIR, errorPathNotFound},
+        {EMFILE, errorTooManyOpenFiles},
+        {ENFILE, errorTooManyOpenFiles},
+        {EACCES, errorAccessDenied},
+        {EPERM, errorAccessDenied},
+        {EISDIR, errorAccessDenied},
+        {EBADF, errorInvalidHandle},
+        {EROFS, errorWriteProtect},
+        {ENOSPC, errorDiskFull},
+        {EPIPE, errorBrokenPipe},
+        {ENAMETOOLONG, errorInvalidName},
+        {EIO, errorGeneralFailure},
+        {ELOOP, errorCantResolveFileName},
         // The causes the table of run-time errors (doc/data/run-time-errors.tsv) names.
-        {EDQUOT, errorDiskFull},           {EFBIG, errorDiskFull},       {ETXTBSY, errorSharingViolation},
-        {EINVAL, errorInvalidParameter},   {ENXIO, errorNotReady},       {ENODEV, errorNotReady},
-        {ESTALE, errorGeneralFailure},     {EFAULT, errorGeneralFailure}, {EOVERFLOW, errorGeneralFailure},
+        {EDQUOT, errorDiskFull},
+        {EFBIG, errorDiskFull},
+        {ETXTBSY, errorSharingViolation},
+        {EINVAL, errorInvalidParameter},
+        {ENXIO, errorNotReady},
+        {ENODEV, errorNotReady},
+        {ESTALE, errorGeneralFailure},
+        {EFAULT, errorGeneralFailure},
+        {EOVERFLOW, errorGeneralFailure},
     };
     for (const ErrnoCase& c : cases) EXPECT_EQ(errorNumberFromErrno(c.errnoValue), c.error) << "errno " << c.errnoValue;
 }
@@ -189,7 +204,11 @@ std::vector<std::string> namesOfInput(const TempDir& dir)
     symlink(input.c_str(), dir.file("link.txt").c_str());
     link(input.c_str(), dir.file("hard.txt").c_str());
     mkdir(dir.file("sub").c_str(), 0755);
-    return {input, dir.path() + "/./in.txt", dir.path() + "/sub/../in.txt", dir.file("link.txt"), dir.file("hard.txt"),
+    return {input,
+            dir.path() + "/./in.txt",
+            dir.path() + "/sub/../in.txt",
+            dir.file("link.txt"),
+            dir.file("hard.txt"),
             dir.path() + "\\in.txt"};
 }
 
@@ -240,7 +259,9 @@ TEST_P(WithoutLocks, NoOtherNameForAFileThisProcessHoldsCanEmptyIt)
 
 INSTANTIATE_TEST_SUITE_P(Errors, WithoutLocks, ::testing::Values(ENOLCK, EOPNOTSUPP, ENOSYS),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == ENOLCK ? "NoLockService" : info.param == ENOSYS ? "NoLockCall" : "NoLockSupport";
+                             return info.param == ENOLCK   ? "NoLockService"
+                                    : info.param == ENOSYS ? "NoLockCall"
+                                                           : "NoLockSupport";
                          });
 
 TEST(FileNames, BackslashSeparatesFoldersLikeSlash)
@@ -307,11 +328,28 @@ bool failThisCall()
     return true;
 }
 
-void failOpenOnce() { systemCalls.open = [](const char* p, int f, mode_t m) { return failThisCall() ? -1 : realSystemCalls.open(p, f, m); }; }
-void failFstatOnce() { systemCalls.fstat = [](int fd, struct stat* s) { return failThisCall() ? -1 : realSystemCalls.fstat(fd, s); }; }
-void failFlockOnce() { systemCalls.flock = [](int fd, int op) { return failThisCall() ? -1 : realSystemCalls.flock(fd, op); }; }
-void failFtruncateOnce() { systemCalls.ftruncate = [](int fd, off_t n) { return failThisCall() ? -1 : realSystemCalls.ftruncate(fd, n); }; }
-void failDupAboveOnce() { systemCalls.dupAbove = [](int fd, int low) { return failThisCall() ? -1 : realSystemCalls.dupAbove(fd, low); }; }
+void failOpenOnce()
+{
+    systemCalls.open = [](const char* p, int f, mode_t m) {
+        return failThisCall() ? -1 : realSystemCalls.open(p, f, m);
+    };
+}
+void failFstatOnce()
+{
+    systemCalls.fstat = [](int fd, struct stat* s) { return failThisCall() ? -1 : realSystemCalls.fstat(fd, s); };
+}
+void failFlockOnce()
+{
+    systemCalls.flock = [](int fd, int op) { return failThisCall() ? -1 : realSystemCalls.flock(fd, op); };
+}
+void failFtruncateOnce()
+{
+    systemCalls.ftruncate = [](int fd, off_t n) { return failThisCall() ? -1 : realSystemCalls.ftruncate(fd, n); };
+}
+void failDupAboveOnce()
+{
+    systemCalls.dupAbove = [](int fd, int low) { return failThisCall() ? -1 : realSystemCalls.dupAbove(fd, low); };
+}
 
 struct FailingCallCase {
     const char* call;
@@ -348,23 +386,22 @@ TEST_P(FailingCall, OnceInAnOpenForWriting)
     EXPECT_EQ(readFile(name), c.error == errorSuccess ? "" : "old listing");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, FailingCall,
-    ::testing::Values(FailingCallCase{"open", failOpenOnce, EINTR, errorSuccess},
-                      FailingCallCase{"fstat", failFstatOnce, EINTR, errorSuccess},
-                      FailingCallCase{"flock", failFlockOnce, EINTR, errorSuccess},
-                      FailingCallCase{"ftruncate", failFtruncateOnce, EINTR, errorSuccess},
-                      FailingCallCase{"dupAbove", failDupAboveOnce, EINTR, errorSuccess},
-                      FailingCallCase{"open", failOpenOnce, ENOMEM, errorNotEnoughMemory},
-                      FailingCallCase{"fstat", failFstatOnce, ENOMEM, errorNotEnoughMemory},
-                      FailingCallCase{"flock", failFlockOnce, ENOLCK, errorSuccess},
-                      FailingCallCase{"flock", failFlockOnce, EIO, errorGeneralFailure}),
-    [](const ::testing::TestParamInfo<FailingCallCase>& info) {
-        const char* outcome = info.param.errnoValue == EINTR    ? "Interrupted"
-                              : info.param.errnoValue == ENOMEM ? "OutOfMemory"
-                              : info.param.errnoValue == ENOLCK ? "WithoutLocks"
-                                                                : "Failing";
-        return std::string(info.param.call) + outcome;
-    });
+INSTANTIATE_TEST_SUITE_P(Calls, FailingCall,
+                         ::testing::Values(FailingCallCase{"open", failOpenOnce, EINTR, errorSuccess},
+                                           FailingCallCase{"fstat", failFstatOnce, EINTR, errorSuccess},
+                                           FailingCallCase{"flock", failFlockOnce, EINTR, errorSuccess},
+                                           FailingCallCase{"ftruncate", failFtruncateOnce, EINTR, errorSuccess},
+                                           FailingCallCase{"dupAbove", failDupAboveOnce, EINTR, errorSuccess},
+                                           FailingCallCase{"open", failOpenOnce, ENOMEM, errorNotEnoughMemory},
+                                           FailingCallCase{"fstat", failFstatOnce, ENOMEM, errorNotEnoughMemory},
+                                           FailingCallCase{"flock", failFlockOnce, ENOLCK, errorSuccess},
+                                           FailingCallCase{"flock", failFlockOnce, EIO, errorGeneralFailure}),
+                         [](const ::testing::TestParamInfo<FailingCallCase>& info) {
+                             const char* outcome = info.param.errnoValue == EINTR    ? "Interrupted"
+                                                   : info.param.errnoValue == ENOMEM ? "OutOfMemory"
+                                                   : info.param.errnoValue == ENOLCK ? "WithoutLocks"
+                                                                                     : "Failing";
+                             return std::string(info.param.call) + outcome;
+                         });
 
 }  // namespace

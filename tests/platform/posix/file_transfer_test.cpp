@@ -72,8 +72,8 @@ TEST_F(ChoppySystemCalls, AWriteHandsOverEveryByteThroughShortWritesAndInterrupt
 {
     std::string text(200, 'x');
     for (size_t i = 0; i < text.size(); i++) text[i] = static_cast<char>('a' + i % 26);
-    TransferResult result = writeHandle(pipeEnds[1], reinterpret_cast<const std::uint8_t*>(text.data()),
-                                        static_cast<int>(text.size()));
+    TransferResult result =
+        writeHandle(pipeEnds[1], reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()));
     EXPECT_EQ(result.error, errorSuccess);
     EXPECT_EQ(result.count, 200);
     systemCalls = realSystemCalls;

@@ -60,7 +60,7 @@ TEST_F(ProcessorExceptionDeliveryTest, CatchesTheFourSignalsOnTheirOwnStackAndLe
         EXPECT_NE(action.sa_flags & SA_SIGINFO, 0) << signalNumber;
         EXPECT_NE(action.sa_flags & SA_ONSTACK, 0) << signalNumber;
     }
-    stack_t alternate {};
+    stack_t alternate{};
     sigaltstack(nullptr, &alternate);
     EXPECT_EQ(alternate.ss_flags & SS_DISABLE, 0);
     EXPECT_GE(alternate.ss_size, static_cast<std::size_t>(MINSIGSTKSZ));

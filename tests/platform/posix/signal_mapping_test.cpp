@@ -26,30 +26,29 @@ TEST_P(SignalMappingTest, GivesThePlatformCode)
     EXPECT_EQ(exceptionCodeOfSignal(c.signalNumber, c.signalCode, c.faultInStack), c.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, SignalMappingTest,
-    testing::Values(SignalCase{"floatOverflow", SIGFPE, FPE_FLTOVF, false, 0xC0000091},
-                    SignalCase{"floatDivide", SIGFPE, FPE_FLTDIV, false, 0xC000008E},
-                    SignalCase{"integerDivide", SIGFPE, FPE_INTDIV, false, 0xC0000094},
-                    SignalCase{"floatInvalid", SIGFPE, FPE_FLTINV, false, 0xC0000090},
-                    SignalCase{"floatUnderflow", SIGFPE, FPE_FLTUND, false, 0xC0000093},
-                    SignalCase{"floatInexact", SIGFPE, FPE_FLTRES, false, 0xC000008F},
-                    SignalCase{"integerOverflow", SIGFPE, FPE_INTOVF, false, 0xC0000095},
-                    SignalCase{"floatSubscript", SIGFPE, FPE_FLTSUB, false, 0},
-                    SignalCase{"floatSentByProcess", SIGFPE, SI_USER, false, 0},
-                    SignalCase{"mapError", SIGSEGV, SEGV_MAPERR, false, 0xC0000005},
-                    SignalCase{"accessError", SIGSEGV, SEGV_ACCERR, false, 0xC0000005},
-                    SignalCase{"stackGrowthFault", SIGSEGV, SEGV_MAPERR, true, 0xC00000FD},
-                    SignalCase{"stackAccessFault", SIGSEGV, SEGV_ACCERR, true, 0xC00000FD},
-                    SignalCase{"illegalOpcode", SIGILL, ILL_ILLOPC, false, 0xC000001D},
-                    SignalCase{"illegalOperand", SIGILL, ILL_ILLOPN, false, 0xC000001D},
-                    SignalCase{"privilegedOpcode", SIGILL, ILL_PRVOPC, false, 0xC0000096},
-                    SignalCase{"busAlignment", SIGBUS, BUS_ADRALN, false, 0xC0000005},
-                    SignalCase{"busNoSuchAddress", SIGBUS, BUS_ADRERR, false, 0xC0000005},
-                    SignalCase{"busObjectError", SIGBUS, BUS_OBJERR, false, 0xC0000005},
-                    SignalCase{"busMachineCheck", SIGBUS, BUS_MCEERR_AR, false, 0},
-                    SignalCase{"stackFlagOnOtherSignal", SIGFPE, FPE_FLTOVF, true, 0xC0000091},
-                    SignalCase{"otherSignal", SIGTRAP, 0, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Signals, SignalMappingTest,
+                         testing::Values(SignalCase{"floatOverflow", SIGFPE, FPE_FLTOVF, false, 0xC0000091},
+                                         SignalCase{"floatDivide", SIGFPE, FPE_FLTDIV, false, 0xC000008E},
+                                         SignalCase{"integerDivide", SIGFPE, FPE_INTDIV, false, 0xC0000094},
+                                         SignalCase{"floatInvalid", SIGFPE, FPE_FLTINV, false, 0xC0000090},
+                                         SignalCase{"floatUnderflow", SIGFPE, FPE_FLTUND, false, 0xC0000093},
+                                         SignalCase{"floatInexact", SIGFPE, FPE_FLTRES, false, 0xC000008F},
+                                         SignalCase{"integerOverflow", SIGFPE, FPE_INTOVF, false, 0xC0000095},
+                                         SignalCase{"floatSubscript", SIGFPE, FPE_FLTSUB, false, 0},
+                                         SignalCase{"floatSentByProcess", SIGFPE, SI_USER, false, 0},
+                                         SignalCase{"mapError", SIGSEGV, SEGV_MAPERR, false, 0xC0000005},
+                                         SignalCase{"accessError", SIGSEGV, SEGV_ACCERR, false, 0xC0000005},
+                                         SignalCase{"stackGrowthFault", SIGSEGV, SEGV_MAPERR, true, 0xC00000FD},
+                                         SignalCase{"stackAccessFault", SIGSEGV, SEGV_ACCERR, true, 0xC00000FD},
+                                         SignalCase{"illegalOpcode", SIGILL, ILL_ILLOPC, false, 0xC000001D},
+                                         SignalCase{"illegalOperand", SIGILL, ILL_ILLOPN, false, 0xC000001D},
+                                         SignalCase{"privilegedOpcode", SIGILL, ILL_PRVOPC, false, 0xC0000096},
+                                         SignalCase{"busAlignment", SIGBUS, BUS_ADRALN, false, 0xC0000005},
+                                         SignalCase{"busNoSuchAddress", SIGBUS, BUS_ADRERR, false, 0xC0000005},
+                                         SignalCase{"busObjectError", SIGBUS, BUS_OBJERR, false, 0xC0000005},
+                                         SignalCase{"busMachineCheck", SIGBUS, BUS_MCEERR_AR, false, 0},
+                                         SignalCase{"stackFlagOnOtherSignal", SIGFPE, FPE_FLTOVF, true, 0xC0000091},
+                                         SignalCase{"otherSignal", SIGTRAP, 0, false, 0}));
 
 struct SenderCase {
     const char* name;
@@ -99,15 +98,12 @@ TEST_P(StackRegionTest, EightMegabyteStack)
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, StackRegionTest,
-    testing::Values(RegionCase{"justBelowTop", top - 8, true},
-                    RegionCase{"atTheLimit", top - eightMegabytes, true},
+    testing::Values(RegionCase{"justBelowTop", top - 8, true}, RegionCase{"atTheLimit", top - eightMegabytes, true},
                     RegionCase{"insideTheGuardGap", top - eightMegabytes - stackGuardGap / 2, true},
                     RegionCase{"lowestOfTheGap", top - eightMegabytes - stackGuardGap, true},
                     RegionCase{"belowTheGap", top - eightMegabytes - stackGuardGap - 1, false},
-                    RegionCase{"atTop", top, false},
-                    RegionCase{"aboveTop", top + 4096, false},
-                    RegionCase{"nullPointer", 0, false},
-                    RegionCase{"nullPointerField", 0x18, false},
+                    RegionCase{"atTop", top, false}, RegionCase{"aboveTop", top + 4096, false},
+                    RegionCase{"nullPointer", 0, false}, RegionCase{"nullPointerField", 0x18, false},
                     RegionCase{"programData", 0x409540, false}));
 
 TEST(StackRegion, UnlimitedStackStillExcludesLowAddresses)

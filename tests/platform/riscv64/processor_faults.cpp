@@ -7,15 +7,16 @@ const std::uintptr_t illegalInstructionLength = 4;
 IllegalInstructionRun runIllegalInstruction()
 {
     IllegalInstructionRun run = {0, 0};
-    asm volatile(".option push\n\t"
-                 ".option norvc\n\t"
-                 "lla %0, 1f\n\t"
-                 "mv %1, s0\n"
-                 "1:\tunimp\n\t"
-                 ".option pop"
-                 : "=&r"(run.instruction), "=&r"(run.frame)
-                 :
-                 : "memory");
+    asm volatile(
+        ".option push\n\t"
+        ".option norvc\n\t"
+        "lla %0, 1f\n\t"
+        "mv %1, s0\n"
+        "1:\tunimp\n\t"
+        ".option pop"
+        : "=&r"(run.instruction), "=&r"(run.frame)
+        :
+        : "memory");
     return run;
 }
 
@@ -28,19 +29,20 @@ const ExceptionCode floatingPointFaultCode = illegalInstruction;
 unsigned floatingPointFaultThenFlags()
 {
     unsigned long flags = 0xFF;
-    asm volatile(".option push\n\t"
-                 ".option norvc\n\t"
-                 "csrw fflags, zero\n\t"
-                 "li t0, 1\n\t"
-                 "fcvt.d.l ft0, t0\n\t"
-                 "fmv.d.x ft1, zero\n\t"
-                 "fdiv.d ft0, ft0, ft1\n\t"
-                 "unimp\n\t"
-                 "frflags %0\n\t"
-                 ".option pop"
-                 : "=r"(flags)
-                 :
-                 : "memory", "t0", "ft0", "ft1");
+    asm volatile(
+        ".option push\n\t"
+        ".option norvc\n\t"
+        "csrw fflags, zero\n\t"
+        "li t0, 1\n\t"
+        "fcvt.d.l ft0, t0\n\t"
+        "fmv.d.x ft1, zero\n\t"
+        "fdiv.d ft0, ft0, ft1\n\t"
+        "unimp\n\t"
+        "frflags %0\n\t"
+        ".option pop"
+        : "=r"(flags)
+        :
+        : "memory", "t0", "ft0", "ft1");
     return static_cast<unsigned>(flags & 0x1F);
 }
 

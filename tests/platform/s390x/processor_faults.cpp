@@ -8,12 +8,13 @@ const std::uintptr_t illegalInstructionLength = 2;
 IllegalInstructionRun runIllegalInstruction()
 {
     IllegalInstructionRun run = {0, 0};
-    asm volatile("larl %0, 1f\n\t"
-                 "lg %1, 0(%%r15)\n"
-                 "1:\t.short 0"
-                 : "=&a"(run.instruction), "=&a"(run.frame)
-                 :
-                 : "memory");
+    asm volatile(
+        "larl %0, 1f\n\t"
+        "lg %1, 0(%%r15)\n"
+        "1:\t.short 0"
+        : "=&a"(run.instruction), "=&a"(run.frame)
+        :
+        : "memory");
     return run;
 }
 
@@ -26,16 +27,17 @@ const ExceptionCode floatingPointFaultCode = illegalInstruction;
 unsigned floatingPointFaultThenFlags()
 {
     unsigned control = 0xFFFFFFFF;
-    asm volatile("sfpc %1\n\t"
-                 "lghi %%r1, 1\n\t"
-                 "cdgbr %%f2, %%r1\n\t"
-                 "lzdr %%f0\n\t"
-                 "ddbr %%f2, %%f0\n\t"
-                 ".short 0\n\t"
-                 "efpc %0"
-                 : "=d"(control)
-                 : "d"(0u)
-                 : "memory", "r1", "f0", "f2");
+    asm volatile(
+        "sfpc %1\n\t"
+        "lghi %%r1, 1\n\t"
+        "cdgbr %%f2, %%r1\n\t"
+        "lzdr %%f0\n\t"
+        "ddbr %%f2, %%f0\n\t"
+        ".short 0\n\t"
+        "efpc %0"
+        : "=d"(control)
+        : "d"(0u)
+        : "memory", "r1", "f0", "f2");
     return control & 0x00F8FF00u;
 }
 

@@ -67,7 +67,7 @@ TEST_F(WindowsFileOpen, AHeldFileIsRefusedUnderEverySpellingOfItsName)
 {
     held = openExistingForReading((folder + "in.txt").c_str()).handle;
     ASSERT_NE(held, noHandle);
-    const char* spellings[] = {"in.txt",     ".\\in.txt",    "./in.txt",         "sub\\..\\in.txt",
+    const char* spellings[] = {"in.txt",        ".\\in.txt",         "./in.txt",          "sub\\..\\in.txt",
                                "sub/../in.txt", "sub\\\\..\\in.txt", "nodir\\..\\in.txt", "IN.TXT",
                                "In.Txt"};
     for (const char* spelling : spellings) {

@@ -58,7 +58,7 @@ TEST_F(WindowsSystemCalls, OnlyABrokenPipeEndsTheDataAndEveryOtherReadFailureIsI
         DWORD lastError;
         std::uint32_t expected;
     } cases[] = {
-        {ERROR_BROKEN_PIPE, errorSuccess}, {ERROR_NOT_READY, 21},      {ERROR_IO_DEVICE, 1117},
+        {ERROR_BROKEN_PIPE, errorSuccess}, {ERROR_NOT_READY, 21},    {ERROR_IO_DEVICE, 1117},
         {ERROR_INVALID_HANDLE, 6},         {ERROR_ACCESS_DENIED, 5}, {0, errorGeneralFailure},
     };
     TestPipe pipe;

@@ -82,15 +82,9 @@ protected:
     }
 };
 
-TEST_F(CallerChain, WritesEveryLevelUpToTheNullLink)
-{
-    EXPECT_EQ(walked(chain(3)), lines(0, 3));
-}
+TEST_F(CallerChain, WritesEveryLevelUpToTheNullLink) { EXPECT_EQ(walked(chain(3)), lines(0, 3)); }
 
-TEST_F(CallerChain, ANullStartWritesNothing)
-{
-    EXPECT_EQ(walked(0), "");
-}
+TEST_F(CallerChain, ANullStartWritesNothing) { EXPECT_EQ(walked(0), ""); }
 
 TEST_F(CallerChain, ALinkThatDoesNotGoUpEndsTheWalk)
 {
@@ -120,10 +114,7 @@ TEST_F(CallerChain, ANullReturnAddressEndsTheWalkWithoutALine)
     EXPECT_EQ(walked(start), lines(0, 2));
 }
 
-TEST_F(CallerChain, AFileGetsAtMost257Lines)
-{
-    EXPECT_EQ(walked(chain(290)), lines(0, 257));
-}
+TEST_F(CallerChain, AFileGetsAtMost257Lines) { EXPECT_EQ(walked(chain(290)), lines(0, 257)); }
 
 TEST_F(CallerChain, ACharacterDeviceGetsAtMost9Lines)
 {

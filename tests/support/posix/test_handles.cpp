@@ -57,7 +57,8 @@ long long fileSizeOf(PlatformHandle handle)
 GuardedPage mapGuardedPage()
 {
     long size = sysconf(_SC_PAGESIZE);
-    void* mapped = mmap(nullptr, 2 * static_cast<size_t>(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped =
+        mmap(nullptr, 2 * static_cast<size_t>(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) return {nullptr, 0};
     auto* bytes = static_cast<std::uint8_t*>(mapped);
     mprotect(bytes + size, static_cast<size_t>(size), PROT_NONE);

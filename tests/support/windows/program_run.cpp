@@ -132,9 +132,9 @@ RunResult runProgram(const RunOptions& options)
     std::string commandLine = commandLineOf(program, options.arguments);
     std::string environment = environmentWith(options.environment);
     const char* folder = options.workingDirectory.empty() ? nullptr : options.workingDirectory.c_str();
-    BOOL started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                  options.environment.empty() ? nullptr : environment.data(), folder, &startup,
-                                  &process);
+    BOOL started =
+        CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                       options.environment.empty() ? nullptr : environment.data(), folder, &startup, &process);
     if (!started) ADD_FAILURE() << program << " could not be started: error " << GetLastError();
     closeIfOpen(input.read);
     closeIfOpen(output.write);
