@@ -79,10 +79,10 @@ clean:
 # minutes per hundred).
 DIFFERENTIAL_INPUTS ?= 300
 test-differential:
-	$(marked) differential | while read -r target folder; do \
+	$(call marked,differential) | while read -r target folder; do \
 	    $(MAKE) $$target || exit 1; done
 	tests/differential/run_differential.sh -n $(DIFFERENTIAL_INPUTS) \
-	    $$($(marked) differential | while read -r target folder; do \
+	    $$($(call marked,differential) | while read -r target folder; do \
 	        ls "$$folder/student-records" "$$folder/student-records.exe" 2> /dev/null; done)
 
 # ---- Releases ----------------------------------------------------------------
@@ -100,7 +100,7 @@ RELEASE ?= release
 release:
 	rm -rf $(RELEASE)
 	mkdir -p $(RELEASE)
-	$(marked) release | while read -r target folder; do \
+	$(call marked,release) | while read -r target folder; do \
 	    $(MAKE) release-target TARGET=$$target FOLDER=$$folder || exit 1; done
 	cd $(RELEASE) && sha256sum $$(LC_ALL=C ls) > SHA256SUMS
 	@echo "$(RELEASE)/:" && cd $(RELEASE) && ls -l
