@@ -66,8 +66,9 @@ package: configure-x86_64
 	cmake --build --preset x86_64 --target debian-package-files
 	cd $(BUILD) && umask 022 && cpack --config CPackConfig.cmake
 
+# Every target's build folder, as its preset names it.
 clean:
-	rm -rf $(BUILD) $(foreach target,$(TARGETS),build-$(target))
+	$(call marked,any) | while read -r target folder; do rm -rf "$$folder"; done
 
 # The programs on the same few hundred generated input files and on varied
 # names typed at the prompts: standard output, the files left and the exit

@@ -3,7 +3,8 @@
 #   cmake -DMARK=release -P cmake/presets.cmake
 #       the presets marked "release": true, one line each: the name, a tab,
 #       the build folder (the preset's binaryDir, or the one it inherits, with
-#       ${sourceDir} and ${presetName} filled in)
+#       ${sourceDir} and ${presetName} filled in); the mark "any" gives
+#       every preset that is not hidden
 #   cmake -DLIST=packages -P cmake/presets.cmake
 #       the items of every preset's "packages" list, one a line
 # The Makefile takes the released targets and the programs of the
@@ -73,9 +74,16 @@ if(NOT MARK)
   message(FATAL_ERROR "usage: cmake -DMARK=<mark> -P cmake/presets.cmake, or -DLIST=<list>")
 endif()
 foreach(i RANGE ${last})
-  string(JSON marked ERROR_VARIABLE unmarked GET "${presets}" configurePresets ${i} vendor student-records ${MARK})
-  if(unmarked OR NOT marked)
-    continue()
+  if(MARK STREQUAL "any")
+    string(JSON marked ERROR_VARIABLE unmarked GET "${presets}" configurePresets ${i} hidden)
+    if(NOT unmarked AND marked)
+      continue()
+    endif()
+  else()
+    string(JSON marked ERROR_VARIABLE unmarked GET "${presets}" configurePresets ${i} vendor student-records ${MARK})
+    if(unmarked OR NOT marked)
+      continue()
+    endif()
   endif()
   string(JSON name GET "${presets}" configurePresets ${i} name)
   preset_field(${i} binaryDir folder)

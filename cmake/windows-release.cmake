@@ -1,7 +1,7 @@
 # What a Windows user gets beside student-records.exe: the linker map, and the
 # release archive that holds both with the README and the user's documents
-# in doc/, the licence and the example files (`make package-windows`; the
-# build makes it too, for its test).
+# in doc/, the licence and the example files (every Windows build makes it,
+# for its test; `make release` takes it).
 
 # The address of every function, so that a report's addresses can be placed
 # by hand where no binutils are at hand.
