@@ -44,6 +44,8 @@ programs=()
 for program in "$@"; do programs+=("$(realpath "$program")"); done
 
 # ---- The programs' systems and how each is run ------------------------------
+# A run costs a few milliseconds of the programs and many more of the forks
+# around them: what is known of a program is worked out once, here.
 systemOf() {
   case $1 in
     *.exe) echo Windows ;;
@@ -51,30 +53,33 @@ systemOf() {
   esac
 }
 
-# runProgram PROGRAM: runs it in the current folder, standard input and output
-# as given; a Linux program built for another processor than this machine's
-# runs under the emulator its build names in emulator.txt beside it, one word
-# a line (empty for a program of this machine).
-runProgram() {
-  case $(systemOf "$1") in
-    Windows) WINEPREFIX=$(winePrefixOf "$1") "$source/cmake/wine-run.sh" "$1" ;;
-    *)
-      local emulator=()
-      if [ -f "$(dirname "$1")/emulator.txt" ]; then mapfile -t emulator < "$(dirname "$1")/emulator.txt"; fi
-      "${emulator[@]}" "$1"
-      ;;
-  esac
-}
-
 winePrefixOf() { echo "${WINEPREFIX:-$(dirname "$1")/wine-prefix}"; }
 
-# The prefixes of the Windows programs, each once.
-winePrefixes=()
-for program in "${programs[@]}"; do
-  [ "$(systemOf "$program")" = Windows ] || continue
-  prefix=$(winePrefixOf "$program")
-  [[ " ${winePrefixes[*]} " == *" $prefix "* ]] || winePrefixes+=("$prefix")
+# Program INDEX runs as the words commandWords<INDEX>: a Windows program
+# through cmake/wine-run.sh in its prefix; a Linux program built for another
+# processor than this machine's under the emulator its build names in
+# emulator.txt beside it, one word a line (empty for a program of this
+# machine).
+systems=()
+winePrefixes=()  # each once
+for p in "${!programs[@]}"; do
+  program=${programs[p]}
+  systems[p]=$(systemOf "$program")
+  words=()
+  if [ "${systems[p]}" = Windows ]; then
+    prefix=$(winePrefixOf "$program")
+    [[ " ${winePrefixes[*]} " == *" $prefix "* ]] || winePrefixes+=("$prefix")
+    words=(env "WINEPREFIX=$prefix" "$source/cmake/wine-run.sh")
+  elif [ -f "$(dirname "$program")/emulator.txt" ]; then
+    mapfile -t words < "$(dirname "$program")/emulator.txt"
+  fi
+  words+=("$program")
+  declare -a "commandWords$p=()"
+  declare -n commandOf=commandWords$p
+  commandOf=("${words[@]}")
+  unset -n commandOf
 done
+
 wineServers() {
   for prefix in "${winePrefixes[@]}"; do WINEPREFIX=$prefix "$source/cmake/wine-server.sh" "$1"; done
 }
@@ -168,40 +173,51 @@ mkdir -p "$work/inputs"
 
 normalise() { sed 's/\$[0-9A-F]\{8\}/$ADDRESS/g' "$1"; }
 
-# runCase INDEX INPUT-FILE INPUT-NAME OUTPUT-NAME: runs program INDEX on the
-# case and writes what it gave to $work/result-INDEX.
+# runCase INDEX: runs program INDEX on the case laid out in $work/case with
+# the answers $answers on a pipe, and writes what it gave to $work/result-INDEX
+# (every folder left, then every file with the MD5 sum of its bytes, sorted
+# by name) and its exit code to $work/code-INDEX.
 runCase() {
-  local program=${programs[$1]} folder=$work/case-$1 code=0
-  rm -rf "$folder" && mkdir -p "$folder/sub"
-  cp "$2" "$folder/in.txt"
-  cp "$2" "$folder/sub/in.txt"
-  (cd "$folder" && printf '%s\n%s\n' "$3" "$4" | runProgram "$program" > "$work/console-$1" 2> /dev/null) || code=$?
+  local folder=$work/case-$1 code=0
+  declare -n words=commandWords$1
+  rm -rf "$folder"
+  cp -R "$work/case" "$folder"
+  (cd "$folder" && exec "${words[@]}" <<< "$answers" > "$work/console-$1" 2> /dev/null) || code=$?
   {
     echo "exit code $code"
     echo "--- standard output"
     normalise "$work/console-$1"
     echo "--- files"
-    (cd "$folder" && find . -mindepth 1 | LC_ALL=C sort | while IFS= read -r name; do
-      if [ -d "$name" ]; then echo "$name/"; else echo "$name $(md5sum < "$name" | cut -c1-32)"; fi
-    done)
+    (cd "$folder" && {
+      find . -mindepth 1 -type d -printf 'folder  %p/\n'
+      find . -mindepth 1 ! -type d -exec md5sum -- {} +
+    } | LC_ALL=C sort -k 2)
   } > "$work/result-$1"
   echo "$code" > "$work/code-$1"
 }
 
 # runCases INPUT-FILE INPUT-NAME OUTPUT-NAME: every program on the case, side
-# by side (each in a folder of its own).
+# by side (each in a folder of its own, a copy of the case's folder: the
+# input file as in.txt and sub/in.txt).
 runCases() {
   local p pid pids=()
-  for ((p = 0; p < ${#programs[@]}; p++)); do
-    runCase "$p" "$@" &
+  rm -rf "$work/case"
+  mkdir -p "$work/case/sub"
+  cp "$1" "$work/case/in.txt"
+  cp "$1" "$work/case/sub/in.txt"
+  answers=$2$'\n'$3
+  for p in "${!programs[@]}"; do
+    runCase "$p" &
     pids+=($!)
   done
   for pid in "${pids[@]}"; do wait "$pid"; done
+  for p in "${!programs[@]}"; do read -r "exitCodes[p]" < "$work/code-$p"; done
 }
 
 failures=0
 listedSeen=0
-declare -A codes=()
+declare -A codes=()  # exit code of the first program -> how many generated inputs
+exitCodes=()  # program index -> its exit code on the case run last
 declare -A typedSeen=()
 
 fail() { failures=$((failures + 1)); echo "$1"; }
@@ -209,12 +225,11 @@ fail() { failures=$((failures + 1)); echo "$1"; }
 # compareCase DESCRIPTION INPUT-NAME OUTPUT-NAME: compares every program's
 # result with the first one's; returns 1 when the case failed.
 compareCase() {
-  local key="$2"$'\t'"$3" failed=no p system reference
-  reference=$(systemOf "${programs[0]}")
-  for ((p = 0; p < ${#programs[@]}; p++)); do
-    system=$(systemOf "${programs[p]}")
-    if [ -n "${listedCases[$key]:-}" ] && [ "$(cat "$work/code-$p")" != "${listed[$key$'\t'$system]:-}" ]; then
-      fail "$1: ${programs[p]} ended with $(cat "$work/code-$p"), $table lists ${listed[$key$'\t'$system]:-nothing} for $system"
+  local key="$2"$'\t'"$3" failed=no p system reference=${systems[0]}
+  for p in "${!programs[@]}"; do
+    system=${systems[p]}
+    if [ -n "${listedCases[$key]:-}" ] && [ "${exitCodes[p]}" != "${listed[$key$'\t'$system]:-}" ]; then
+      fail "$1: ${programs[p]} ended with ${exitCodes[p]}, $table lists ${listed[$key$'\t'$system]:-nothing} for $system"
       failed=yes
     fi
     [ "$p" -gt 0 ] || continue
@@ -239,7 +254,7 @@ compareCase() {
 for ((i = 0; i < count; i++)); do
   runCases "$work/inputs/case-$i.txt" in.txt out.txt
   compareCase "case $i" in.txt out.txt || cp "$work/inputs/case-$i.txt" "./differential-case-$i.txt"
-  code=$(cat "$work/code-0")
+  code=${exitCodes[0]}
   codes[$code]=$((${codes[$code]:-0} + 1))
 done
 
