@@ -55,12 +55,13 @@ systemOf() {
 
 winePrefixOf() { echo "${WINEPREFIX:-$(dirname "$1")/wine-prefix}"; }
 
-# Program INDEX runs as the words commandWords<INDEX>: a Windows program
-# through cmake/wine-run.sh in its prefix; a Linux program built for another
-# processor than this machine's under the emulator its build names in
+# Program INDEX runs as the words of commands[INDEX], one a line: a Windows
+# program through cmake/wine-run.sh in its prefix; a Linux program built for
+# another processor than this machine's under the emulator its build names in
 # emulator.txt beside it, one word a line (empty for a program of this
 # machine).
 systems=()
+commands=()
 winePrefixes=()  # each once
 for p in "${!programs[@]}"; do
   program=${programs[p]}
@@ -73,11 +74,7 @@ for p in "${!programs[@]}"; do
   elif [ -f "$(dirname "$program")/emulator.txt" ]; then
     mapfile -t words < "$(dirname "$program")/emulator.txt"
   fi
-  words+=("$program")
-  declare -a "commandWords$p=()"
-  declare -n commandOf=commandWords$p
-  commandOf=("${words[@]}")
-  unset -n commandOf
+  commands[p]=$(printf '%s\n' "${words[@]}" "$program")
 done
 
 wineServers() {
@@ -178,8 +175,8 @@ normalise() { sed 's/\$[0-9A-F]\{8\}/$ADDRESS/g' "$1"; }
 # (every folder left, then every file with the MD5 sum of its bytes, sorted
 # by name) and its exit code to $work/code-INDEX.
 runCase() {
-  local folder=$work/case-$1 code=0
-  declare -n words=commandWords$1
+  local folder=$work/case-$1 code=0 words
+  mapfile -t words <<< "${commands[$1]}"
   rm -rf "$folder"
   cp -R "$work/case" "$folder"
   (cd "$folder" && exec "${words[@]}" <<< "$answers" > "$work/console-$1" 2> /dev/null) || code=$?
