@@ -4,8 +4,9 @@
 # `make <target>` configures it and builds its program alone, and
 # `make test-<target>` builds everything of it and runs the tests its test
 # preset chooses (`cmake --workflow --preset <target>`). `make install`
-# installs the program, its address script and its manual page, `make
-# package` builds the Debian package, `make release` every artifact of a
+# installs the program, its address script and its manual page (`make
+# uninstall` removes them again), `make package` builds the Debian
+# package, `make release` every artifact of a
 # release, `make test-differential` runs the programs side by side.
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
@@ -28,7 +29,7 @@ BUILD := build
 # "name<tab>folder" lines.
 marked = cmake -DMARK=$(1) -P cmake/presets.cmake
 
-.PHONY: all build program run test install package clean release check-reproducible test-differential
+.PHONY: all build program run test install uninstall package clean release check-reproducible test-differential
 .PHONY: $(TARGETS) $(addprefix test-,$(TARGETS)) $(addprefix configure-,$(TARGETS))
 
 all: build
@@ -54,8 +55,16 @@ run: program
 
 test: test-x86_64
 
-install: program
+# What `make install` put in place is listed, one file a line, in
+# build/install_manifest.txt: `make uninstall` removes those files.
+install: configure-x86_64
+	cmake --build --preset x86_64 --target student-records manual-page
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "$(BUILD)/install_manifest.txt: nothing was installed from $(BUILD)"; exit 1; }
+	tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 rm -f --
+	rm -f $(BUILD)/install_manifest.txt
 
 # build/student-records_<version>-1_<arch>.deb: the program and the files
 # staged for the package, then CPack alone (its own `package` target would

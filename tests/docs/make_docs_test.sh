@@ -3,7 +3,8 @@
 # tools/make-docs on a copy of the tables: --check passes on the documents as
 # made, fails naming the document when a table has changed without it, and
 # passes again once the documents are made anew, which then hold the change;
-# the manual page's list takes a new number under its exit code.
+# the manual page's list takes a new number under its exit code, and the rest
+# of the manual page stays as it was written.
 set -eu
 source=$1
 work=$(mktemp -d)
@@ -14,6 +15,7 @@ fails() { if "$@" > "$work/output" 2>&1; then echo "FAILED (passed): $*"; failur
 
 mkdir -p "$work/tree/tools" "$work/tree/doc/data"
 cp "$source/tools/make-docs" "$work/tree/tools/"
+cp "$source/doc/student-records.1.md" "$work/tree/doc/"
 cp "$source/doc/data/run-time-errors.tsv" "$source/doc/data/names-that-differ.tsv" "$work/tree/doc/data/"
 make_docs() { sh "$work/tree/tools/make-docs" "$@"; }
 
@@ -29,11 +31,13 @@ make_docs
 check make_docs --check
 check grep -q '^| 300 | 44 | some new failure |' "$work/tree/doc/run-time-errors.md"
 
-# In the manual page: the exit code as the tag, the number in the text, code
-# in bold, a minus sign.
-make_docs --man-exit-status > "$work/list"
-check grep -q '^\.B 44$' "$work/list"
-check grep -qF 'Error 300, some new failure: its \fBcause\fP; at \-1 and 2.' "$work/list"
+# In the manual page: the exit code as the term, the number in the text, the
+# code as code; the text around the list unchanged.
+check grep -q '^\*\*44\*\*$' "$work/tree/doc/student-records.1.md"
+check grep -qF ':   Error 300, some new failure: its `cause`; at -1 and 2.' "$work/tree/doc/student-records.1.md"
+grep -v -e '^\*\*44\*\*$' -e '^:   Error 300, ' -e '^$' "$work/tree/doc/student-records.1.md" > "$work/without-the-new-row"
+grep -v '^$' "$source/doc/student-records.1.md" > "$work/as-written"
+check cmp "$work/without-the-new-row" "$work/as-written"
 
 # A changed exit code in the table of names that differ.
 sed 's/^IN\.TXT\tout\.txt\t2\t0\t/IN.TXT\tout.txt\t2\t5\t/' "$source/doc/data/names-that-differ.tsv" \

@@ -128,9 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Table, IgnoredArguments,
 // manual page's header line carries it.
 TEST(ManualPageVersion, IsTheVersionOfTheBuild)
 {
-    std::string page = readFile(STUDENT_RECORDS_MANUAL_PAGE);
-    std::string header = page.substr(0, page.find('\n'));
-    ASSERT_EQ(header.rfind(".TH ", 0), 0u) << header;
+    std::string page = "\n" + readFile(STUDENT_RECORDS_MANUAL_PAGE);
+    size_t start = page.find("\n.TH ");
+    ASSERT_NE(start, std::string::npos) << "no header line in the manual page";
+    std::string header = page.substr(start + 1, page.find('\n', start + 1) - start - 1);
     EXPECT_NE(header.find("\"student-records " STUDENT_RECORDS_VERSION "\""), std::string::npos) << header;
 }
 

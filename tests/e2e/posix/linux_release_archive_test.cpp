@@ -16,6 +16,7 @@
 
 #include "support/address_lookup.h"
 #include "support/command_run.h"
+#include "support/document_links.h"
 #include "support/example_file_run.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -80,6 +81,7 @@ TEST_F(LinuxReleaseArchive, HoldsTheImageAndItsFilesSortedWithOneOwnerOneTimeAnd
         {"drwxr-xr-x", top + "doc/"},
         {"-rw-r--r--", top + "doc/names-that-differ.md"},
         {"-rw-r--r--", top + "doc/run-time-errors.md"},
+        {"-rw-r--r--", top + "doc/student-records.1.md"},
         {"-rw-r--r--", top + "doc/user-guide.md"},
         {"drwxr-xr-x", top + "examples/"},
         {"-rw-r--r--", top + "examples/students.console"},
@@ -108,6 +110,7 @@ TEST_F(LinuxReleaseArchive, HoldsTheImageAndItsFilesSortedWithOneOwnerOneTimeAnd
         {"doc/user-guide.md", "doc/user-guide.md"},
         {"doc/run-time-errors.md", "doc/run-time-errors.md"},
         {"doc/names-that-differ.md", "doc/names-that-differ.md"},
+        {"doc/student-records.1.md", "doc/student-records.1.md"},
         {"LICENSE", "LICENSE"},
         {"examples/students.txt", "examples/students.txt"},
         {"examples/students.out", "examples/students.out"},
@@ -120,6 +123,7 @@ TEST_F(LinuxReleaseArchive, HoldsTheImageAndItsFilesSortedWithOneOwnerOneTimeAnd
     EXPECT_TRUE(readFile(folder + "student-records.1") == readFile(STUDENT_RECORDS_MANUAL_PAGE))
         << "not the build's manual page";
     EXPECT_TRUE(readFile(folder + "student-records") == readFile(STUDENT_RECORDS_PROGRAM)) << "not the build's program";
+    expectDocumentsLinkOnlyWithin(folder);
 }
 
 // Static, at fixed addresses: no loader, no dynamic section, not PIE.

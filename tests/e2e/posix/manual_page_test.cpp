@@ -1,7 +1,8 @@
-// The manual page: it renders without a single warning, and its exit status
-// list gives every row of the table of run-time errors it is made from
-// (doc/data/run-time-errors.tsv), under its exit code, and nothing else.
-// POSIX only: it renders the manual page with groff.
+// The manual page, as the build makes it of its Markdown: it renders without
+// a single warning, and its exit status list gives every row of the table of
+// run-time errors it is made from (doc/data/run-time-errors.tsv), under its
+// exit code, and nothing else. POSIX only: it renders the manual page with
+// groff.
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,6 @@
 
 #include "support/command_run.h"
 #include "support/run_time_error_table.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -36,31 +36,51 @@ std::set<std::string> numbersIn(const std::string& text)
     return numbers;
 }
 
-// The EXIT STATUS section of the manual page, as roff source.
-std::string exitStatusSection()
+// The manual page as groff lays it out in plain ASCII, with lines long
+// enough that no paragraph is broken and no word hyphenated.
+std::string renderedPage()
 {
-    std::string page = readFile(manualPage);
-    size_t start = page.find("\n.SH EXIT STATUS\n");
-    if (start == std::string::npos) return "";
-    size_t end = page.find("\n.SH ", start + 1);
-    return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    CommandResult result = runCommand({"groff", "-man", "-Tascii", "-P-cbou", "-rLL=4000n", "-rHY=0", manualPage});
+    EXPECT_EQ(result.exitCode, 0) << result.standardError;
+    return result.standardOutput;
 }
 
-// The numbers of the tags of the section's .TP list (the line after each .TP).
-std::set<std::string> exitStatusTags(const std::string& section)
+// The lines of the EXIT STATUS section: from its heading to the next one
+// (a heading stands at the left margin).
+std::vector<std::string> exitStatusSection()
 {
-    std::istringstream lines(section);
-    std::set<std::string> numbers;
+    std::istringstream lines(renderedPage());
+    std::vector<std::string> section;
     std::string line;
-    bool tagNext = false;
+    bool inside = false;
     while (std::getline(lines, line)) {
-        if (tagNext) {
-            std::set<std::string> tag = numbersIn(line);
-            numbers.insert(tag.begin(), tag.end());
-        }
-        tagNext = line.rfind(".TP", 0) == 0;
+        if (!line.empty() && line[0] != ' ')
+            inside = line == "EXIT STATUS";
+        else if (inside)
+            section.push_back(line);
+    }
+    return section;
+}
+
+// The numbers of the list's terms: the lines at the first indentation that
+// hold numbers and commas alone.
+std::set<std::string> exitStatusTags(const std::vector<std::string>& section)
+{
+    std::set<std::string> numbers;
+    for (const std::string& line : section) {
+        size_t indent = line.find_first_not_of(' ');
+        if (indent != 7 || line.find_first_not_of("0123456789, ", indent) != std::string::npos) continue;
+        std::set<std::string> tag = numbersIn(line);
+        numbers.insert(tag.begin(), tag.end());
     }
     return numbers;
+}
+
+std::string linesAsText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
 }
 
 // The exit codes of the table's rows, as the list's tags write them.
@@ -106,7 +126,7 @@ TEST(ManualPage, ExitStatusGivesEachErrorNumberItsMeaning)
 {
     std::vector<RunTimeErrorRow> rows = runTimeErrorTable();
     ASSERT_FALSE(rows.empty()) << "no rows in doc/data/run-time-errors.tsv";
-    std::string section = lowerCase(exitStatusSection());
+    std::string section = lowerCase(linesAsText(exitStatusSection()));
     std::set<std::string> numbers = numbersIn(section);
     for (const RunTimeErrorRow& row : rows) {
         EXPECT_FALSE(row.meaning.empty()) << "error " << row.number << " has no meaning in the table";

@@ -15,6 +15,7 @@
 #include "support/address_lookup.h"
 #include "support/build_tree.h"
 #include "support/command_run.h"
+#include "support/document_links.h"
 #include "support/example_file_run.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -84,6 +85,7 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
         "usr/share/doc/student-records/copyright",
         "usr/share/doc/student-records/doc/names-that-differ.md",
         "usr/share/doc/student-records/doc/run-time-errors.md",
+        "usr/share/doc/student-records/doc/student-records.1.md",
         "usr/share/doc/student-records/doc/user-guide.md",
         "usr/share/doc/student-records/examples/students.console",
         "usr/share/doc/student-records/examples/students.out",
@@ -93,6 +95,7 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
         "usr/share/man/man1/student-records.1.gz",
     };
     EXPECT_EQ(entriesBelow(root.path()), expected);
+    expectDocumentsLinkOnlyWithin(root.file("usr/share/doc/student-records"));
 
     std::string program = root.file("usr/bin/student-records");
     std::string script = root.file("usr/bin/student-records-addresses");
