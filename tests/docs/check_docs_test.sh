@@ -6,11 +6,7 @@
 # the tree that does not exist is planted in a document.
 set -eu
 source=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { if ! "$@"; then echo "FAILED: $*"; failures=$((failures + 1)); fi; }
-fails() { if "$@" > "$work/output" 2>&1; then echo "FAILED (passed): $*"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/script_checks.sh"
 check_docs() { sh "$source/tools/check-docs" "$@"; }
 
 mkdir -p "$work/tree/doc" "$work/tree/tools"
@@ -41,5 +37,4 @@ fails check_docs paths "$source" "$work/tree/doc/user-guide.md"
 check grep -q "user-guide.md:$((lines + 2)): names tests/no_such_folder/a_test.cpp, which is not in the tree" \
     "$work/output"
 
-echo "$failures failed checks"
-[ "$failures" -eq 0 ]
+report_checks

@@ -7,11 +7,7 @@
 # of the manual page stays as it was written.
 set -eu
 source=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { if ! "$@"; then echo "FAILED: $*"; failures=$((failures + 1)); fi; }
-fails() { if "$@" > "$work/output" 2>&1; then echo "FAILED (passed): $*"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/script_checks.sh"
 
 mkdir -p "$work/tree/tools" "$work/tree/doc/data"
 cp "$source/tools/make-docs" "$work/tree/tools/"
@@ -48,5 +44,4 @@ check grep -q '^doc/names-that-differ.md is not what' "$work/output"
 make_docs
 check make_docs --check
 
-echo "$failures failed checks"
-[ "$failures" -eq 0 ]
+report_checks
