@@ -202,6 +202,33 @@ TEST_F(PipeTest, AReadFailingAsABrokenPipeIsAnErrorAndNotTheEnd)
     EXPECT_EQ(result.count, 0);
 }
 
+// A wait for a handle that is not ready, failing, ends the read with the
+// wait's error.
+TEST_F(PipeTest, AFailedWaitIsTheReadsError)
+{
+    ASSERT_EQ(pipe2(pipeEnds, O_NONBLOCK), 0);
+    systemCalls.poll = [](pollfd*, nfds_t, int) {
+        errno = ENOMEM;
+        return -1;
+    };
+    std::uint8_t buffer[16];
+    TransferResult result = readHandle(pipeEnds[0], buffer, 16);
+    EXPECT_EQ(result.error, errorNotEnoughMemory);
+    EXPECT_EQ(result.count, 0);
+}
+
+// A write that hands over nothing and reports no error would never end: it
+// fails as a write fault.
+TEST_F(PipeTest, AWriteThatHandsOverNothingIsAWriteFault)
+{
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    systemCalls.write = [](int, const void*, size_t) -> ssize_t { return 0; };
+    const std::uint8_t bytes[] = {'x', 'y'};
+    TransferResult result = writeHandle(pipeEnds[1], bytes, 2);
+    EXPECT_EQ(result.error, errorWriteFault);
+    EXPECT_EQ(result.count, 0);
+}
+
 TEST(Transfers, ReadingAClosedHandleIsInvalidHandle)
 {
     std::uint8_t buffer[16];
