@@ -118,9 +118,9 @@ TEST_F(TextStreamTest, OpeningAnOpenStreamClosesItFirst)
     openForWriting(stream);
     EXPECT_EQ(pendingIoError, 0);
     EXPECT_EQ(stream.state, StreamState::writing);
-    EXPECT_EQ(readFile(name), "");
     closeStream(stream);
     EXPECT_EQ(pendingIoError, 0);
+    EXPECT_EQ(readFile(name), "");  // read once closed: Windows shares no file held for writing
 }
 
 TEST_F(TextStreamTest, StateCodesOfOpenCloseAndFlush)
