@@ -144,10 +144,11 @@ private:
         remainder = 0;
         int bits = a.high_ != 0 ? 128 - std::countl_zero(a.high_) : 64 - std::countl_zero(a.low_);
         for (int bit = bits - 1; bit >= 0; bit--) {
-            bool carried = (remainder.high_ >> 63) != 0;  // the remainder reaches 2^128: above any b
+            // The remainder holds fewer bits than the bits of a taken so
+            // far, so that the shift never carries out of it.
             remainder = (remainder << 1) | ((a >> bit) & 1);
             quotient <<= 1;
-            if (carried || remainder >= b) {
+            if (remainder >= b) {
                 remainder -= b;
                 quotient |= 1;
             }

@@ -71,7 +71,6 @@ constexpr ExtendedOrder orderOfPlain(ExtendedBits a, ExtendedBits b)
     }
     flagDenormalOperand(ua, flags);
     flagDenormalOperand(ub, flags);
-    if (ua.kind == ExtendedClass::zero && ub.kind == ExtendedClass::zero) return ExtendedOrder::equal;
     auto keyOf = [](const UnpackedExtended& v) {
         if (v.kind == ExtendedClass::zero) return orderKey(v.sign, 0, 0);
         return orderKey(v.sign, static_cast<std::uint64_t>(v.exponent + 64), v.significand);

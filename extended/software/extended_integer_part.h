@@ -68,30 +68,14 @@ constexpr bool cutCannotStop(ExtendedBits a)
 constexpr ExtendedCut cutSmallBits(ExtendedBits a, ExtendedFlags& flags)
 {
     if (cutCannotStop(a)) return plainCut(a, flags);
+    // Left: 2^63 or more in magnitude, an infinity, a NaN or a pattern the
+    // unit refuses. Of these only -2^63 fits, exactly (a normal value with 64
+    // integer bits has no fraction); every other is invalid.
     UnpackedExtended ua = unpackExtended(a);
-    std::int32_t integerBits = ua.exponent - extendedExponentBias + 1;
-    std::int64_t integer = 0;
-    if (ua.isFinite() && integerBits <= 64) {
-        std::uint64_t magnitude = 0;
-        if (integerBits <= 0) {
-            flags |= precisionFlag;
-        } else if (integerBits == 64) {
-            magnitude = ua.significand;
-        } else {
-            magnitude = ua.significand >> (64 - integerBits);
-            if ((ua.significand << integerBits) != 0) flags |= precisionFlag;
-        }
-        if (magnitude > (ua.sign ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1)) {
-            flags |= invalidOperationFlag;
-            integer = integerIndefinite;
-        } else {
-            integer = ua.sign ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
-        }
-    } else if (ua.kind != ExtendedClass::zero) {
-        flags |= invalidOperationFlag;
-        integer = integerIndefinite;
-    }
-    return {extendedFromInteger(integer), integer};
+    bool minimum = ua.isFinite() && ua.exponent == extendedExponentBias + 63 && ua.sign &&
+                   ua.significand == std::uint64_t{1} << 63;
+    if (!minimum) flags |= invalidOperationFlag;
+    return {extendedFromInteger(integerIndefinite), integerIndefinite};
 }
 
 }  // namespace extended::software

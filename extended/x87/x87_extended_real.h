@@ -15,6 +15,16 @@
 #include "extended/extended_real_type.h"
 #include "extended/x87/x87_truncation.h"
 
+// An ordered comparison (<, <=, >, >=) is the unit's signalling one (fcomi),
+// invalid for any NaN, as GCC emits it; clang emits the quiet one (fucomi)
+// unless told that the exceptions matter, which this tells it within one
+// function.
+#if defined(__clang__)
+#define X87_SIGNALLING_COMPARISON _Pragma("clang fp exceptions(strict)")
+#else
+#define X87_SIGNALLING_COMPARISON
+#endif
+
 namespace extended {
 
 class X87ExtendedReal {
@@ -68,10 +78,26 @@ public:
     }
     friend constexpr X87ExtendedReal operator-(X87ExtendedReal a) { return X87ExtendedReal(-a.value); }
 
-    friend constexpr bool operator<(X87ExtendedReal a, X87ExtendedReal b) { return a.value < b.value; }
-    friend constexpr bool operator<=(X87ExtendedReal a, X87ExtendedReal b) { return a.value <= b.value; }
-    friend constexpr bool operator>(X87ExtendedReal a, X87ExtendedReal b) { return a.value > b.value; }
-    friend constexpr bool operator>=(X87ExtendedReal a, X87ExtendedReal b) { return a.value >= b.value; }
+    friend constexpr bool operator<(X87ExtendedReal a, X87ExtendedReal b)
+    {
+        X87_SIGNALLING_COMPARISON
+        return a.value < b.value;
+    }
+    friend constexpr bool operator<=(X87ExtendedReal a, X87ExtendedReal b)
+    {
+        X87_SIGNALLING_COMPARISON
+        return a.value <= b.value;
+    }
+    friend constexpr bool operator>(X87ExtendedReal a, X87ExtendedReal b)
+    {
+        X87_SIGNALLING_COMPARISON
+        return a.value > b.value;
+    }
+    friend constexpr bool operator>=(X87ExtendedReal a, X87ExtendedReal b)
+    {
+        X87_SIGNALLING_COMPARISON
+        return a.value >= b.value;
+    }
     friend constexpr bool operator==(X87ExtendedReal a, X87ExtendedReal b) { return a.value == b.value; }
     friend constexpr bool operator!=(X87ExtendedReal a, X87ExtendedReal b) { return a.value != b.value; }
 

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <unistd.h>
 
+#include "platform/common/coverage_counts.h"
 #include "platform/posix/system_calls.h"
 
 void turnWriteSignalsIntoErrors()
@@ -16,6 +17,7 @@ void turnWriteSignalsIntoErrors()
 
 void exitWithCode(int code)
 {
+    writeCoverageCounts();
     systemCalls.exit(code);
     _exit(code);
 }

@@ -6,6 +6,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include "platform/common/coverage_counts.h"
 #include "platform/common/exception_filter.h"
 #include "platform/posix/machine_context.h"
 #include "platform/posix/signal_mapping.h"
@@ -56,6 +57,7 @@ void setDisposition(int signalNumber, void (*handler)(int, siginfo_t*, void*))
 // signal, once the handler returns and the signal is unblocked again.
 void leaveToPlatform(int signalNumber)
 {
+    writeCoverageCounts();
     setDisposition(signalNumber, nullptr);
     raise(signalNumber);
 }

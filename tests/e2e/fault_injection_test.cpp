@@ -76,6 +76,11 @@ std::vector<FaultCase> faultCases()
     cases.push_back({"read", "EPIPE", true});
     // A file system that cannot lock: the files are held by their identity.
     for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) cases.push_back({"flock", error, true});
+    // The steps of an open after the open itself: a failed status, lock or
+    // emptying stops as a failed open does; a file that another process
+    // holds locked is a sharing violation.
+    for (const char* call : {"fstat", "flock", "ftruncate"}) cases.push_back({call, "EIO", false});
+    cases.push_back({"flock", "EAGAIN", false});
     return cases;
 }
 
@@ -85,7 +90,8 @@ std::vector<FaultCase> faultCases()
 // from then on strikes the output file's too.
 Outcome outcomeOf(const FaultCase& c, const std::string& target)
 {
-    if (c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short" || c.call == "flock") return Outcome::clean;
+    if (c.call == "flock") return c.error == "EIO" || c.error == "EAGAIN" ? Outcome::stop : Outcome::clean;
+    if (c.error == "EINTR" || c.error == "EAGAIN" || c.error == "short") return Outcome::clean;
     if (c.call == "close") return target == "out.txt" || c.fromThenOn ? Outcome::outputCloseFailed : Outcome::clean;
     return c.call == "write" ? Outcome::writeFailed : Outcome::stop;
 }
@@ -98,7 +104,8 @@ unsigned numberOf(const std::string& error)
     if (error == "EACCES") return 5;
     if (error == "ENOMEM") return 8;
     if (error == "EPIPE") return 109;
-    return 4;  // EMFILE
+    if (error == "EAGAIN") return 5;  // a lock held elsewhere: a sharing violation, refused access
+    return 4;                         // EMFILE
 }
 
 #else
@@ -284,6 +291,10 @@ protected:
         const FaultCase& c = GetParam();
         std::string target = r.fault.substr(r.fault.find(' ') + 1);
         Outcome outcome = outcomeOf(c, target);
+        // A file's status is asked at its open, where a failure stops, and
+        // again for whether its handle is a terminal, where it cannot show (a
+        // file is written as the terminal would be).
+        if (c.call == "fstat" && r.result.exitCode == 0) outcome = Outcome::clean;
         if (outcome == Outcome::clean) return expectClean(r, clean);
         EXPECT_EQ(r.result.signal, 0);
         if (outcome == Outcome::standardHandleLost) return expectWithoutStandardHandle(r, clean, target);
@@ -295,7 +306,11 @@ protected:
         }
         if (outcome == Outcome::stop) {
             expectStopAfterCleanConsole(r, clean, numberOf(c.error));
-            if (target != "in.txt") {
+            // A step after the open of the output file leaves the file as the open made it: empty.
+            bool afterTheOpen = c.call == "fstat" || c.call == "flock" || c.call == "ftruncate";
+            if (target == "out.txt" && afterTheOpen) {
+                EXPECT_EQ(r.outputFile, "");
+            } else if (target != "in.txt") {
                 EXPECT_FALSE(r.outputExists);
             }
             return;

@@ -96,6 +96,19 @@ TYPED_TEST(ExtendedRealType, ComparesLikeTheX87Unit)
     EXPECT_TRUE(nan != a);
 }
 
+// Infinities and zeros are ordered too, through each operator.
+TYPED_TEST(ExtendedRealType, OrdersInfinitiesAndZerosAsNumbers)
+{
+    using Real = TypeParam;
+    const Real one = TestFixture::one, zero = TestFixture::zero;
+    const Real infinity = Real::fromBits({0x7FFF, 0x8000000000000000});
+    const Real minusInfinity = -infinity;
+    EXPECT_TRUE(minusInfinity <= one && !(one <= minusInfinity) && infinity <= infinity);
+    EXPECT_TRUE(infinity >= one && !(minusInfinity >= one) && minusInfinity >= minusInfinity);
+    EXPECT_TRUE(minusInfinity < one && !(infinity < one) && infinity > one && !(minusInfinity > one));
+    EXPECT_TRUE(zero <= -zero && zero >= -zero && !(zero < -zero) && !(-zero > zero));
+}
+
 // The sign flip and the sign bit never raise, not even for a NaN.
 TYPED_TEST(ExtendedRealType, NegationFlipsTheSignBitOfAnyValue)
 {

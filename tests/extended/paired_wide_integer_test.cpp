@@ -48,6 +48,13 @@ TEST(PairedWideInteger, ResultsWorkedOutByHand)
     // 2^128 - 1 = 3 x 5 x 17 x 257 x 641 x 65537 x 274177 x 6700417 x 67280421310721.
     EXPECT_TRUE(holds(allOnes / 67280421310721, 0x42F00, 0xFFFFFFFFFFFBD0FF));
     EXPECT_TRUE(holds(allOnes % 67280421310721, 0, 0));
+    // A divisor above 2^127: 2^128 - 1 = (2^127 + 1) + 2^127 - 2.
+    EXPECT_TRUE(holds(allOnes / PairedWideInteger(topBit, 1), 0, 1));
+    EXPECT_TRUE(holds(allOnes % PairedWideInteger(topBit, 1), topBit - 1, ones - 1));
+    // Equality takes both halves.
+    EXPECT_FALSE(PairedWideInteger(1, 5) == PairedWideInteger(2, 5));
+    EXPECT_FALSE(PairedWideInteger(1, 5) == PairedWideInteger(1, 6));
+    EXPECT_TRUE(PairedWideInteger(1, 5) == PairedWideInteger(1, 5));
     // A divisor above 2^127: the remainder passes 2^128 on its way.
     EXPECT_TRUE(holds(allOnes / PairedWideInteger(topBit | 1, 0), 0, 1));
     EXPECT_TRUE(holds(allOnes % PairedWideInteger(topBit | 1, 0), topBit - 2, ones));

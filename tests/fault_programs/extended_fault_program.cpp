@@ -45,6 +45,15 @@ Real realFromBits(ExtendedBits given)
 // it: the stop names that step whatever the compiler would do with a call.
 [[gnu::always_inline]] inline double toDouble(Real value) { return static_cast<double>(value); }
 void waitForUnit() { asm volatile("fwait"); }
+// The unit's ordered comparison (fcomi), as the program's x87 real makes it
+// with either compiler.
+[[gnu::always_inline]] inline bool orderedLess(Real a, Real b)
+{
+#if defined(__clang__)
+#pragma clang fp exceptions(strict)
+#endif
+    return a < b;
+}
 
 #else
 
@@ -53,6 +62,7 @@ using Real = SoftwareExtendedReal;
 Real realFromBits(ExtendedBits bits) { return Real::fromBits(opaque(bits)); }
 [[gnu::always_inline]] inline double toDouble(Real value) { return value.toDouble(); }
 void waitForUnit() {}
+[[gnu::always_inline]] inline bool orderedLess(Real a, Real b) { return a < b; }
 
 #endif
 
@@ -74,7 +84,7 @@ extern "C" [[gnu::noinline]] void faultingStep(const char* kind)
     if (std::strcmp(kind, "zero-divide") == 0) result = realFromBits(one) / realFromBits(zero);
     if (std::strcmp(kind, "invalid") == 0) result = realFromBits(zero) / realFromBits(zero);
     if (std::strcmp(kind, "double-overflow") == 0) storedDouble = toDouble(realFromBits(huge));
-    if (std::strcmp(kind, "nan-compare") == 0) comparison = realFromBits(quietNaN) < realFromBits(one);
+    if (std::strcmp(kind, "nan-compare") == 0) comparison = orderedLess(realFromBits(quietNaN), realFromBits(one));
     waitForUnit();
     storedDouble = toDouble(result);
 }

@@ -18,15 +18,16 @@ struct RunOptions {
     std::vector<std::string> arguments;    // command-line arguments after the program's name
     std::vector<std::string> environment;  // "NAME=value" entries added for the program
     // POSIX only (a test that sets one cannot run on windows):
-    int openFileLimit = 0;     // non-zero: RLIMIT_NOFILE for the program
-    long fileSizeLimit = 0;    // non-zero: RLIMIT_FSIZE for the program
-    int hangGuardSeconds = 0;  // non-zero: SIGALRM ends a program that runs this long
+    int openFileLimit = 0;        // non-zero: RLIMIT_NOFILE for the program
+    long fileSizeLimit = 0;       // non-zero: RLIMIT_FSIZE for the program
+    bool unlimitedStack = false;  // RLIMIT_STACK without a limit for the program
+    int hangGuardSeconds = 0;     // non-zero: SIGALRM ends a program that runs this long
 };
 
 struct RunResult {
     std::string standardOutput;  // empty when it went to a file or had no reader
     int exitCode = -1;           // -1 when a signal ended it, or when it could not be started
-                                 // (a POSIX child that cannot start it ends with 120 to 124)
+                                 // (a POSIX child that cannot start it ends with 120 to 125)
     int signal = 0;              // POSIX: the signal that ended it
 };
 

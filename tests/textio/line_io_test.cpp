@@ -91,6 +91,14 @@ TEST_F(LineReading, ALongLineIsCutAtTheCapacityAndTheRestIsSkipped)
     EXPECT_EQ(lines(), (std::vector<std::string>{std::string(255, 'a'), "next"}));
 }
 
+TEST_F(LineReading, ACapacityAboveTheTextsOwnIsCutToIt)
+{
+    openReadingBytes(in, std::string(300, 'c') + "\n");
+    ShortText<255> line;
+    readLineText(in, line, 1000);
+    EXPECT_EQ(textOf(line), std::string(255, 'c'));
+}
+
 TEST_F(LineReading, ALineOfExactlyTheCapacityLeavesItsLineEndUnread)
 {
     std::string exact(255, 'q');

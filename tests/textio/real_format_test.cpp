@@ -151,6 +151,21 @@ TEST(IncrementDigit, CarriesLeftUntilADigitTakesIt)
     }
 }
 
+// A digit of 10 carries into the digit before it; a full buffer (the guard
+// digit and 16 significant ones) takes no more digits.
+TEST(AppendDigit, ATenCarriesAndAFullBufferTakesNoMore)
+{
+    DigitBuffer carried = bufferOf("019");
+    appendDigit(carried, 10);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(carried.digits), static_cast<std::size_t>(carried.count)),
+              "0200");
+    DigitBuffer full = bufferOf("01234567890123456");
+    ASSERT_EQ(full.count, 1 + realSignificantDigits);
+    appendDigit(full, 7);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(full.digits), static_cast<std::size_t>(full.count)),
+              "01234567890123456");
+}
+
 // ---------------------------------------------------------------------------
 // Fixed tables.
 

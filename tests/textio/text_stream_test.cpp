@@ -106,6 +106,23 @@ TEST_F(TextStreamTest, TheSameFileForInputAndOutputIsFiveAndTheInputStays)
     EXPECT_EQ(readFile(name), "smith\n20 3.5\n");
 }
 
+// Opening a stream that is open closes it first: the file it read is
+// released, and the same name opens for writing, emptied.
+TEST_F(TextStreamTest, OpeningAnOpenStreamClosesItFirst)
+{
+    std::string name = dir.file("data.txt");
+    writeFile(name, "old");
+    TextStream stream;
+    openReading(stream, name);
+    ASSERT_EQ(pendingIoError, 0);
+    openForWriting(stream);
+    EXPECT_EQ(pendingIoError, 0);
+    EXPECT_EQ(stream.state, StreamState::writing);
+    closeStream(stream);
+    EXPECT_EQ(pendingIoError, 0);
+    EXPECT_EQ(readFile(name), "");  // read once closed: Windows shares no file held for writing
+}
+
 TEST_F(TextStreamTest, StateCodesOfOpenCloseAndFlush)
 {
     TextStream never{};

@@ -104,6 +104,24 @@ TEST_F(CommandLine, AnAnswerThatCannotBeWrittenEndsWith101)
     }
 }
 
+// The usage goes out in two writes, its text and the system's closing
+// paragraph: a failure of the second is no success either.
+TEST_F(CommandLine, AUsageWhoseClosingCannotBeWrittenEndsWith101)
+{
+    std::string usage = runWithArguments({"--help"}).standardOutput;
+    RunOptions options;
+    options.programPath = FAULT_INJECTED_PROGRAM;
+    options.workingDirectory = dir.path();
+    options.arguments = {"--help"};
+    options.environment = {"STUDENT_RECORDS_FAULT_CALL=write", "STUDENT_RECORDS_FAULT_NTH=2",
+                           "STUDENT_RECORDS_FAULT_ERROR=EIO", "STUDENT_RECORDS_FAULT_LOG=" + dir.file("fault.log")};
+    RunResult result = runProgram(options);
+    EXPECT_EQ(result.exitCode, 101);
+    EXPECT_EQ(readFile(dir.file("fault.log")).rfind("write standard output", 0), 0u);
+    EXPECT_LT(result.standardOutput.size(), usage.size());
+    EXPECT_EQ(usage.compare(0, result.standardOutput.size(), result.standardOutput), 0);
+}
+
 class IgnoredArguments : public CommandLine, public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(IgnoredArguments, LeaveTheDialogueUnchanged)

@@ -1,6 +1,7 @@
 // The built program against real faults of its output file and its
 // descriptors: the exit code, the report, and what the files keep.
-// POSIX only: it needs /dev/full and resource limits (RLIMIT_NOFILE, RLIMIT_FSIZE) for the program.
+// POSIX only: it needs /dev/full and resource limits (RLIMIT_NOFILE, RLIMIT_FSIZE, RLIMIT_STACK) for the
+// program.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,16 @@ TEST_F(RealFault, AnOutputFileOnAFullDeviceStopsWith101AtItsFirstLine)
     RunResult result = runProgram(optionsFor(exampleInput, "/dev/full"));
     expectStop(result, 101, dialogueOverPipes("in.txt", "/dev/full") + "Reading in from in.txt: Smith 20 3.50\r\n\r\n");
     EXPECT_EQ(readFile(dir.file("in.txt")), exampleInput);
+}
+
+// Without a stack size limit the stop is the same: its caller walk does not
+// depend on the limit.
+TEST_F(RealFault, AnUnlimitedStackSizeStopsTheSameWay)
+{
+    RunOptions options = optionsFor(exampleInput, "/dev/full");
+    options.unlimitedStack = true;
+    RunResult result = runProgram(options);
+    expectStop(result, 101, dialogueOverPipes("in.txt", "/dev/full") + "Reading in from in.txt: Smith 20 3.50\r\n\r\n");
 }
 
 TEST_F(RealFault, NoDescriptorLeftForTheOutputFileStopsWith4)

@@ -172,4 +172,21 @@ TEST(X87Truncation, BothWaysCutAlikeOnValuesOfEveryMagnitude)
     EXPECT_GT(small, 1000000);  // most values lie below 2^63, where the ways differ
 }
 
+// A processor without the truncating store (before SSE3) cuts by switching
+// the control word: the cuts of the program are the same.
+TEST(X87Truncation, WithoutTheTruncatingStoreTheControlWordIsSwitched)
+{
+    const extended::TruncatingStore saved = extended::truncatingStore;
+    extended::truncatingStore = extended::TruncatingStore::absent;
+    volatile long double values[] = {-2.5L, -2.7L, 0x1p70L};
+    long double cut = truncX87(values[0]);
+    SmallIntegerPart part = cutSmallX87(values[1]);
+    long double large = truncX87(values[2]);
+    extended::truncatingStore = saved;
+    EXPECT_TRUE(sameBits(cut, -2.0L));
+    EXPECT_EQ(part.integer, -2);
+    EXPECT_TRUE(sameBits(part.value, -2.0L));
+    EXPECT_TRUE(sameBits(large, 0x1p70L));
+}
+
 }  // namespace

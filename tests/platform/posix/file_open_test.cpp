@@ -38,6 +38,8 @@ struct ErrorCase {
 
 const ErrorCase errorCases[] = {
     {"missing file", Open::reading, [](const TempDir& d) { return d.file("absent.txt"); }, errorFileNotFound},
+    {"missing file in the root folder", Open::reading,
+     [](const TempDir&) { return std::string("/absent-in-root.txt"); }, errorFileNotFound},
     {"missing folder, reading", Open::reading, [](const TempDir& d) { return d.file("nofolder/in.txt"); },
      errorPathNotFound},
     {"missing folder, writing", Open::writing, [](const TempDir& d) { return d.file("nofolder/out.txt"); },
@@ -316,6 +318,36 @@ TEST(Descriptors, AFileNeverTakesAStandardNumber)
     EXPECT_EQ(code, 0);
 }
 
+// The table of held files has sixteen places: a seventeenth file is refused
+// as too many open files until one is closed; a file of another file system
+// is never taken for a held one.
+TEST(HeldFiles, SixteenAtOnceThenTooManyUntilOneIsClosed)
+{
+    TempDir dir;
+    for (int i = 0; i <= 16; i++) writeFile(dir.file("file" + std::to_string(i)), "x");
+    int code = runInChild([&] {
+        std::vector<PlatformHandle> held;
+        for (int i = 0; i < 16; i++) {
+            OpenResult result = openExistingForReading(dir.file("file" + std::to_string(i)).c_str());
+            if (result.error != errorSuccess) return 1;
+            held.push_back(result.handle);
+        }
+        OpenResult refused = openExistingForReading(dir.file("file16").c_str());
+        if (refused.error != errorTooManyOpenFiles || refused.handle != noHandle) return 2;
+        closeHandle(held.back());
+        held.pop_back();
+        OpenResult taken = openExistingForReading(dir.file("file16").c_str());
+        if (taken.error != errorSuccess) return 3;
+        closeHandle(taken.handle);
+        OpenResult elsewhere = openExistingForReading("/proc/self/stat");
+        if (elsewhere.error != errorSuccess) return 4;
+        closeHandle(elsewhere.handle);
+        for (PlatformHandle handle : held) closeHandle(handle);
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+}
+
 // Each call an open makes fails once with the given errno, then works.
 int firstCallErrno = 0;
 int callsFailed = 0;
@@ -395,12 +427,19 @@ INSTANTIATE_TEST_SUITE_P(Calls, FailingCall,
                                            FailingCallCase{"open", failOpenOnce, ENOMEM, errorNotEnoughMemory},
                                            FailingCallCase{"fstat", failFstatOnce, ENOMEM, errorNotEnoughMemory},
                                            FailingCallCase{"flock", failFlockOnce, ENOLCK, errorSuccess},
-                                           FailingCallCase{"flock", failFlockOnce, EIO, errorGeneralFailure}),
+                                           FailingCallCase{"flock", failFlockOnce, EIO, errorGeneralFailure},
+                                           FailingCallCase{"flock", failFlockOnce, ENOSYS, errorSuccess},
+                                           FailingCallCase{"flock", failFlockOnce, EWOULDBLOCK, errorSharingViolation},
+                                           FailingCallCase{"ftruncate", failFtruncateOnce, EIO, errorGeneralFailure},
+                                           FailingCallCase{"dupAbove", failDupAboveOnce, EMFILE,
+                                                           errorTooManyOpenFiles}),
                          [](const ::testing::TestParamInfo<FailingCallCase>& info) {
-                             const char* outcome = info.param.errnoValue == EINTR    ? "Interrupted"
-                                                   : info.param.errnoValue == ENOMEM ? "OutOfMemory"
-                                                   : info.param.errnoValue == ENOLCK ? "WithoutLocks"
-                                                                                     : "Failing";
+                             const char* outcome = info.param.errnoValue == EINTR         ? "Interrupted"
+                                                   : info.param.errnoValue == ENOMEM      ? "OutOfMemory"
+                                                   : info.param.errnoValue == ENOLCK      ? "WithoutLocks"
+                                                   : info.param.errnoValue == ENOSYS      ? "WithoutLockCalls"
+                                                   : info.param.errnoValue == EWOULDBLOCK ? "HeldElsewhere"
+                                                                                          : "Failing";
                              return std::string(info.param.call) + outcome;
                          });
 

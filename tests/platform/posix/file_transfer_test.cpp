@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
@@ -187,18 +188,59 @@ TEST(Transfers, ReadingAClosedPipeIsTheEndOfTheData)
 }
 
 // The end of the data is a read of 0 bytes. A read that fails with EPIPE (a
-// FUSE file system can) is an error like any other.
-TEST_F(PipeTest, AReadFailingAsABrokenPipeIsAnErrorAndNotTheEnd)
+// FUSE file system can) is an error like any other, and so is a wait for a
+// handle that is not ready that fails: the read ends with that error.
+struct FailedReadCase {
+    const char* what;
+    int pipeFlags;
+    void (*install)();
+    std::uint32_t error;
+};
+
+void PrintTo(const FailedReadCase& c, std::ostream* os) { *os << c.what; }
+
+const FailedReadCase failedReads[] = {
+    {"read as a broken pipe", 0,
+     [] {
+         systemCalls.read = [](int, void*, size_t) -> ssize_t {
+             errno = EPIPE;
+             return -1;
+         };
+     },
+     errorBrokenPipe},
+    {"wait without memory", O_NONBLOCK,
+     [] {
+         systemCalls.poll = [](pollfd*, nfds_t, int) {
+             errno = ENOMEM;
+             return -1;
+         };
+     },
+     errorNotEnoughMemory},
+};
+
+class FailedRead : public PipeTest, public ::testing::WithParamInterface<FailedReadCase> {};
+
+TEST_P(FailedRead, IsAnErrorAndNotTheEnd)
 {
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    ASSERT_EQ(write(pipeEnds[1], "hello", 5), 5);
-    systemCalls.read = [](int, void*, size_t) -> ssize_t {
-        errno = EPIPE;
-        return -1;
-    };
+    ASSERT_EQ(pipe2(pipeEnds, GetParam().pipeFlags), 0);
+    GetParam().install();
     std::uint8_t buffer[16];
     TransferResult result = readHandle(pipeEnds[0], buffer, 16);
-    EXPECT_EQ(result.error, errorBrokenPipe);
+    EXPECT_EQ(result.error, GetParam().error);
+    EXPECT_EQ(result.count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FailedRead, ::testing::ValuesIn(failedReads));
+
+// A write that hands over nothing and reports no error would never end: it
+// fails as a write fault.
+TEST_F(PipeTest, AWriteThatHandsOverNothingIsAWriteFault)
+{
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    systemCalls.write = [](int, const void*, size_t) -> ssize_t { return 0; };
+    const std::uint8_t bytes[] = {'x', 'y'};
+    TransferResult result = writeHandle(pipeEnds[1], bytes, 2);
+    EXPECT_EQ(result.error, errorWriteFault);
     EXPECT_EQ(result.count, 0);
 }
 

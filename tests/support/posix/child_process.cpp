@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/common/coverage_counts.h"
+
 ChildEnd waitForChild(pid_t child)
 {
     int status = 0;
@@ -19,7 +21,11 @@ int runInChild(const std::function<int()>& body)
 {
     pid_t child = fork();
     if (child < 0) return -1;
-    if (child == 0) _exit(body());
+    if (child == 0) {
+        int code = body();
+        writeCoverageCounts();  // which _exit skips
+        _exit(code);
+    }
     ChildEnd end = waitForChild(child);
     return end.signal != 0 ? 128 + end.signal : end.exitCode;
 }

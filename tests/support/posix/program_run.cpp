@@ -44,6 +44,10 @@ void checked(int result, const char* what)
         struct rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(124);
     }
+    if (options.unlimitedStack) {
+        struct rlimit limit = {RLIM_INFINITY, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(125);
+    }
     signal(SIGXFSZ, SIG_DFL);
     for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
     if (options.hangGuardSeconds > 0) alarm(static_cast<unsigned>(options.hangGuardSeconds));
