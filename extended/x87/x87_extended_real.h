@@ -119,5 +119,3 @@ private:
 static_assert(ExtendedRealType<X87ExtendedReal>);
 
 }  // namespace extended
-
-using extended::X87ExtendedReal;

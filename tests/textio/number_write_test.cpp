@@ -56,7 +56,7 @@ TEST_F(NumberWriteTest, IntegerIsRightAlignedAndNeverCut)
 TEST_F(NumberWriteTest, RealIsRightAlignedAndNeverCut)
 {
     struct Case {
-        ExtendedReal value;
+        extended::ExtendedReal value;
         std::int32_t decimals;
         std::int32_t width;
         const char* text;

@@ -56,13 +56,13 @@ class UnusualPattern : public ::testing::TestWithParam<Pattern> {};
 
 TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlagInSoftware)
 {
-    expectTextWithoutStoppingFlag<SoftwareExtendedReal>(GetParam());
+    expectTextWithoutStoppingFlag<extended::SoftwareExtendedReal>(GetParam());
 }
 
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
 TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlagOnTheX87Unit)
 {
-    expectTextWithoutStoppingFlag<X87ExtendedReal>(GetParam());
+    expectTextWithoutStoppingFlag<extended::X87ExtendedReal>(GetParam());
 }
 #endif
 
