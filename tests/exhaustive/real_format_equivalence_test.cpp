@@ -26,6 +26,8 @@
 #include "support/x87_state.h"
 #endif
 
+namespace TEST_FILE {
+
 namespace {
 
 template <typename Real>
@@ -271,3 +273,5 @@ TYPED_TEST(FormatRealEquivalence, ExtendedValuesOfEveryExponent)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

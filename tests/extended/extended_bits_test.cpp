@@ -7,6 +7,8 @@
 
 #include "support/extended_bits_text.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct ClassCase {
@@ -98,3 +100,5 @@ TEST(ExtendedBitsMade, AreTheUnitsPatterns)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -18,6 +18,8 @@
 #include "support/x87_state.h"
 #endif
 
+namespace TEST_FILE {
+
 namespace {
 
 using namespace extended;
@@ -624,3 +626,5 @@ TEST_P(IntegerPartOf, CutsAsTheX87Unit)
 INSTANTIATE_TEST_SUITE_P(Table, IntegerPartOf, testing::ValuesIn(integerPartCases));
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -12,6 +12,8 @@
 #include "support/extended_bits_text.h"
 #include "support/extended_implementations.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 template <typename Real>
@@ -138,3 +140,5 @@ TYPED_TEST(ExtendedRealType, DoublesBothWays)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

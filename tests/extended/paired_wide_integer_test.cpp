@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+namespace TEST_FILE {
+
 namespace {
 
 using extended::PairedWideInteger;
@@ -127,3 +129,5 @@ TEST(PairedWideInteger, EveryOperationAsTheCompilersOwn)
 #endif
 
 }  // namespace
+
+}  // namespace TEST_FILE

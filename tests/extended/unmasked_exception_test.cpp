@@ -16,6 +16,8 @@
 #include "support/extended_bits_text.h"
 #include "support/text_difference.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 using extended::UnmaskedException;
@@ -138,3 +140,5 @@ INSTANTIATE_TEST_SUITE_P(Operations, UnmaskedExceptionHook, testing::ValuesIn(ho
                          [](const testing::TestParamInfo<HookCase>& info) { return testNameOf(info.param.what); });
 
 }  // namespace
+
+}  // namespace TEST_FILE

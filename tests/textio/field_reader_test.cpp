@@ -19,6 +19,8 @@
 #include "textio/stream_buffer.h"
 #include "textio/text_stream.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // A reading stream on a temporary file that holds the given bytes, opened by
@@ -313,3 +315,5 @@ TEST_F(FieldReaderOnPipe, FieldsThenTheEndOfTheData)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -10,6 +10,8 @@
 #include "support/test_handles.h"
 #include "textio/line_io.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class LineReading : public StreamTest {
@@ -277,3 +279,5 @@ TEST_F(LineWriting, WithACodePendingNothingIsWritten)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

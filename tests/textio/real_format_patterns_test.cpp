@@ -17,6 +17,8 @@
 #include "support/extended_implementations.h"
 #include "support/extended_values.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
@@ -83,3 +85,5 @@ const Pattern patterns[] = {
 INSTANTIATE_TEST_SUITE_P(Table, UnusualPattern, ::testing::ValuesIn(patterns));
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -23,6 +23,8 @@
 #include "support/x87_state.h"
 #endif
 
+namespace TEST_FILE {
+
 namespace {
 
 // Every test of the formatter runs on each implementation of the real.
@@ -457,3 +459,5 @@ TYPED_TEST(FormatRealCrossCheck, LargeValuesKeepSixteenCorrectDigits)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

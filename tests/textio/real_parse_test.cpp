@@ -18,6 +18,8 @@
 #include "support/long_double_bits.h"
 #endif
 
+namespace TEST_FILE {
+
 // Every conversion runs on each implementation of the real: the tables'
 // expected bits, the same for all of them, are given as the program's
 // ExtendedReal.
@@ -262,3 +264,5 @@ TYPED_TEST(RealParseOn, AgreesWithStrtoldOnShortDecimalTokens)
 #endif
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -13,6 +13,8 @@
 #include "textio/map_system_error.h"
 #include "textio/stream_buffer.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class TextStreamTest : public StreamTest {};
@@ -206,3 +208,5 @@ TEST(MapSystemError, MediaErrorsMoveUpAndRefusalsBecomeAccessDenied)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

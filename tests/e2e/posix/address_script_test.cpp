@@ -18,6 +18,8 @@
 #include "support/input_file_test.h"
 #include "support/symbols.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const std::string addressScript = STUDENT_RECORDS_ADDRESS_SCRIPT;
@@ -335,3 +337,5 @@ TEST_F(AddressScript, MinusENamesTheProgram)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -13,6 +13,8 @@
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class Dialogue : public ::testing::Test {
@@ -252,3 +254,5 @@ TEST(DialogueInput, StandardInputClosedStopsWithInvalidHandle)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

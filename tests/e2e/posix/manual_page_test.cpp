@@ -15,6 +15,8 @@
 #include "support/run_time_error_table.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const std::string manualPage = STUDENT_RECORDS_MANUAL_PAGE;
@@ -116,3 +118,5 @@ TEST(ManualPage, ExitStatusGivesEachErrorNumberItsMeaning)
             << "error " << row.number << " is missing from EXIT STATUS";
     }
 }
+
+}  // namespace TEST_FILE

@@ -11,6 +11,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class RealFault : public ::testing::Test {
@@ -123,3 +125,5 @@ TEST_F(RealFault, AnOutputFileAtTheFileSizeLimitStopsWith101AndKeepsAllItTook)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -14,6 +14,8 @@
 #include "support/long_double_bits.h"
 #include "support/x87_state.h"
 
+namespace TEST_FILE {
+
 using namespace extended;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(X87Truncation, BothWaysCutAlikeOnValuesOfEveryMagnitude)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -12,6 +12,8 @@
 #include "platform/own_memory.h"
 #include "support/test_handles.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 using Read = bool (*)(std::uintptr_t address, std::uint8_t* bytes, int count);
@@ -46,3 +48,5 @@ TEST_P(OwnMemoryRead, ReadsAReadableWindowAndRefusesOneThatEndsInAPageWithoutAcc
 INSTANTIATE_TEST_SUITE_P(Ways, OwnMemoryRead, testing::Values(readOwnMemory, throughPipe));
 
 }  // namespace
+
+}  // namespace TEST_FILE

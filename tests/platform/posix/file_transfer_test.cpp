@@ -20,6 +20,8 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // A system call table that interrupts every other call and moves at most a
@@ -241,3 +243,5 @@ TEST(HandleKinds, StandardHandlesAreTheFirstThreeDescriptors)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE
