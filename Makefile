@@ -5,9 +5,10 @@
 # `make test-<target>` builds everything of it and runs the tests its test
 # preset chooses (`cmake --workflow --preset <target>`). `make install`
 # installs the program, its address script and its manual page (`make
-# uninstall` removes them again), `make package` builds the Debian
-# package, `make release` every artifact of a
-# release, `make test-differential` runs the programs side by side.
+# uninstall` removes them again), `make package` builds the Debian package,
+# `make release` every artifact of a release, `make test-differential` runs
+# the programs side by side, `make check-format` checks the code's format as
+# CI does.
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 # cmake --build and ctest take these when no preset sets them.
@@ -29,7 +30,7 @@ BUILD := build
 # "name<tab>folder" lines.
 marked = cmake -DMARK=$(1) -P cmake/presets.cmake
 
-.PHONY: all build program run test install uninstall package clean release check-reproducible test-differential
+.PHONY: all build program run test install uninstall package clean release check-reproducible test-differential check-format
 .PHONY: $(TARGETS) $(addprefix test-,$(TARGETS)) $(addprefix configure-,$(TARGETS))
 
 all: build
@@ -74,6 +75,11 @@ uninstall:
 package: configure-x86_64
 	cmake --build --preset x86_64 --target debian-package-files
 	cd $(BUILD) && umask 022 && cpack --config CPackConfig.cmake
+
+# The code as .clang-format describes it: every tracked .cpp and .h file,
+# unchanged by clang-format (CI runs this).
+check-format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # Every target's build folder, as its preset names it.
 clean:

@@ -38,7 +38,7 @@ DRIVER_STEP void capitalizeFirst(LineText& name)
 
 // The GPA becomes a double here. An overflow stops the program in this step,
 // before anything of the record is used.
-DRIVER_STEP double storeAsDouble(ExtendedReal value) { return value.toDouble(); }
+DRIVER_STEP double storeAsDouble(extended::ExtendedReal value) { return value.toDouble(); }
 
 DRIVER_STEP void writeBlank(TextStream& stream)
 {
@@ -54,7 +54,7 @@ DRIVER_STEP void writeStudentLine(TextStream& stream, ByteView name, std::int16_
     writeInteger(stream, age, 0);
     checkIo();
     writeBlank(stream);
-    writeReal(stream, ExtendedReal::fromDouble(gpa), gpaDecimals, gpaWidth);
+    writeReal(stream, extended::ExtendedReal::fromDouble(gpa), gpaDecimals, gpaWidth);
     checkIo();
     endLine(stream);
 }
@@ -69,9 +69,9 @@ DRIVER_STEP std::int32_t readCheckedInteger(TextStream& inputFile)
     return value;
 }
 
-DRIVER_STEP ExtendedReal readCheckedReal(TextStream& inputFile)
+DRIVER_STEP extended::ExtendedReal readCheckedReal(TextStream& inputFile)
 {
-    ExtendedReal value = readRealField(inputFile);
+    extended::ExtendedReal value = readRealField(inputFile);
     checkIo();
     return value;
 }

@@ -38,9 +38,9 @@ namespace {
 // The implementation timed under the plain names: the x87 unit where there
 // is one.
 #ifdef CONVERSION_BENCH_BOTH_IMPLEMENTATIONS
-using BaseReal = X87ExtendedReal;
+using BaseReal = extended::X87ExtendedReal;
 #else
-using BaseReal = SoftwareExtendedReal;
+using BaseReal = extended::SoftwareExtendedReal;
 #endif
 
 constexpr int setSize = 10000;
@@ -221,16 +221,19 @@ void checkParseReal(const RealSet& set, const char* name)
 }
 
 #ifdef CONVERSION_BENCH_BOTH_IMPLEMENTATIONS
-ShortText<255> softwareFormatDouble(double x) { return formatDoubleWith<SoftwareExtendedReal>(x); }
-RealParseOf<SoftwareExtendedReal> softwareParseReal(ByteView token) { return parseReal<SoftwareExtendedReal>(token); }
+ShortText<255> softwareFormatDouble(double x) { return formatDoubleWith<extended::SoftwareExtendedReal>(x); }
+RealParseOf<extended::SoftwareExtendedReal> softwareParseReal(ByteView token)
+{
+    return parseReal<extended::SoftwareExtendedReal>(token);
+}
 
 void checkSoftware(const RealSet& set, const char* name)
 {
     for (std::size_t i = 0; i < set.values.size(); i++) {
         if (textOf(softwareFormatDouble(set.values[i])) != textOf(formatDouble(set.values[i])))
             failCheck(std::string(name) + ": the software formatReal differs on " + set.tokens[i]);
-        RealParseOf<SoftwareExtendedReal> software = softwareParseReal(viewOf(set.tokens[i]));
-        RealParseOf<X87ExtendedReal> x87 = parseBase(viewOf(set.tokens[i]));
+        RealParseOf<extended::SoftwareExtendedReal> software = softwareParseReal(viewOf(set.tokens[i]));
+        RealParseOf<extended::X87ExtendedReal> x87 = parseBase(viewOf(set.tokens[i]));
         if (software.errorPosition != x87.errorPosition || software.value.bits() != x87.value.bits())
             failCheck(std::string(name) + ": the software parseReal differs on " + set.tokens[i]);
     }

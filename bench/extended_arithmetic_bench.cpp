@@ -21,23 +21,23 @@ namespace {
 constexpr int setSize = 1024;
 
 struct Operands {
-    std::vector<SoftwareExtendedReal> software;
+    std::vector<extended::SoftwareExtendedReal> software;
     std::vector<long double> unit;
 };
 
-long double unitValue(SoftwareExtendedReal value)
+long double unitValue(extended::SoftwareExtendedReal value)
 {
     long double x = 0;
-    ExtendedBits bits = value.bits();
+    extended::ExtendedBits bits = value.bits();
     std::memcpy(&x, &bits.significand, sizeof bits.significand);
     std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof bits.significand, &bits.signAndExponent,
                 sizeof bits.signAndExponent);
     return x;
 }
 
-ExtendedBits unitBits(long double x)
+extended::ExtendedBits unitBits(long double x)
 {
-    ExtendedBits bits{};
+    extended::ExtendedBits bits{};
     std::memcpy(&bits.significand, &x, sizeof bits.significand);
     std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof bits.significand,
                 sizeof bits.signAndExponent);
@@ -53,8 +53,8 @@ Operands makeOperands()
     for (int k = 0; k < setSize; k++) {
         auto numerator = static_cast<std::int64_t>(random() % 10000000000000) - 5000000000000;
         auto denominator = static_cast<std::int64_t>(random() % 100000000) + 1;
-        SoftwareExtendedReal value =
-            SoftwareExtendedReal::fromInteger(numerator) / SoftwareExtendedReal::fromInteger(denominator);
+        extended::SoftwareExtendedReal value = extended::SoftwareExtendedReal::fromInteger(numerator) /
+                                               extended::SoftwareExtendedReal::fromInteger(denominator);
         operands.software.push_back(value);
         operands.unit.push_back(unitValue(value));
     }
@@ -76,7 +76,7 @@ void checkOperations()
 {
     const Operands& o = operands();
     for (int k = 0; k + 1 < setSize; k++) {
-        SoftwareExtendedReal a = o.software[k], b = o.software[k + 1];
+        extended::SoftwareExtendedReal a = o.software[k], b = o.software[k + 1];
         long double x = o.unit[k], y = o.unit[k + 1];
         check((a + b).bits() == unitBits(x + y), "sum");
         check((a * b).bits() == unitBits(x * y), "product");
@@ -89,7 +89,7 @@ void checkOperations()
 template <typename Operation>
 void runSoftware(benchmark::State& state, Operation operation)
 {
-    const std::vector<SoftwareExtendedReal>& values = operands().software;
+    const std::vector<extended::SoftwareExtendedReal>& values = operands().software;
     int k = 0;
     for (auto _ : state) {
         int next = (k + 1) & (setSize - 1);
@@ -112,7 +112,7 @@ void runUnit(benchmark::State& state, Operation operation)
 
 void BM_softwareAdd(benchmark::State& state)
 {
-    runSoftware(state, [](SoftwareExtendedReal a, SoftwareExtendedReal b) { return a + b; });
+    runSoftware(state, [](extended::SoftwareExtendedReal a, extended::SoftwareExtendedReal b) { return a + b; });
 }
 void BM_x87Add(benchmark::State& state)
 {
@@ -120,7 +120,7 @@ void BM_x87Add(benchmark::State& state)
 }
 void BM_softwareMultiply(benchmark::State& state)
 {
-    runSoftware(state, [](SoftwareExtendedReal a, SoftwareExtendedReal b) { return a * b; });
+    runSoftware(state, [](extended::SoftwareExtendedReal a, extended::SoftwareExtendedReal b) { return a * b; });
 }
 void BM_x87Multiply(benchmark::State& state)
 {
@@ -128,7 +128,7 @@ void BM_x87Multiply(benchmark::State& state)
 }
 void BM_softwareDivide(benchmark::State& state)
 {
-    runSoftware(state, [](SoftwareExtendedReal a, SoftwareExtendedReal b) { return a / b; });
+    runSoftware(state, [](extended::SoftwareExtendedReal a, extended::SoftwareExtendedReal b) { return a / b; });
 }
 void BM_x87Divide(benchmark::State& state)
 {
@@ -136,7 +136,7 @@ void BM_x87Divide(benchmark::State& state)
 }
 void BM_softwareToDouble(benchmark::State& state)
 {
-    runSoftware(state, [](SoftwareExtendedReal a, SoftwareExtendedReal) { return a.toDouble(); });
+    runSoftware(state, [](extended::SoftwareExtendedReal a, extended::SoftwareExtendedReal) { return a.toDouble(); });
 }
 void BM_x87ToDouble(benchmark::State& state)
 {
@@ -145,7 +145,7 @@ void BM_x87ToDouble(benchmark::State& state)
 
 void BM_softwareLess(benchmark::State& state)
 {
-    runSoftware(state, [](SoftwareExtendedReal a, SoftwareExtendedReal b) { return a < b; });
+    runSoftware(state, [](extended::SoftwareExtendedReal a, extended::SoftwareExtendedReal b) { return a < b; });
 }
 void BM_x87Less(benchmark::State& state)
 {

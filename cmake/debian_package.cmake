@@ -91,15 +91,8 @@ if(CMAKE_CROSSCOMPILING)
   set(CPACK_STUDENT_RECORDS_PROGRAM ${debian_stage}/student-records)
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS binutils)
-# Debian's name of the processor: its own where Debian names it otherwise,
-# else the processor's (riscv64, s390x, ...).
-set(debian_architecture_x86_64 amd64)
-set(debian_architecture_aarch64 arm64)
-if(DEFINED debian_architecture_${processor})
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_architecture_${processor}})
-else()
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${processor})
-endif()
+# Debian's name of the processor (cmake/processor_names.cmake).
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_architecture})
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "keep student records ordered by last name and list them
 student-records reads a text file of student records (last name, age and

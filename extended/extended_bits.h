@@ -102,14 +102,3 @@ struct ExtendedIntegerPart {
 };
 
 }  // namespace extended
-
-// The bits, their classes and their constants keep their names outside the
-// library.
-using extended::ExtendedBits;
-using extended::ExtendedClass;
-using extended::extendedExponentBias;
-using extended::extendedExponentMask;
-using extended::extendedIntegerBit;
-using extended::ExtendedIntegerPart;
-using extended::extendedQuietBit;
-using extended::extendedSignBit;

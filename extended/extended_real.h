@@ -38,5 +38,3 @@ namespace extended {
 using ExtendedReal = X87ExtendedReal;
 }  // namespace extended
 #endif
-
-using extended::ExtendedReal;

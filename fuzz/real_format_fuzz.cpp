@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     bool negative = (signAndExponent & 0x8000) != 0;
     std::uint16_t exponent = signAndExponent & 0x7FFF;
     bool integerBit = (significand >> 63) != 0;
-    ExtendedReal x = ExtendedReal::fromBits({signAndExponent, significand});
+    extended::ExtendedReal x = extended::ExtendedReal::fromBits({signAndExponent, significand});
 
     clearFloatingPointFlags();
     ShortText<255> natural = formatReal(x, decimals, 0);

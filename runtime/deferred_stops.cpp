@@ -1,6 +1,6 @@
 #include "runtime/deferred_stops.h"
 
-#include "runtime/floating_point.h"
+#include "platform/floating_point_unit.h"
 #include "runtime/run_time_stop.h"
 
 DeferredStops deferredStops;
@@ -19,6 +19,6 @@ extern "C" void takeDeferredStop()
 {
     if (deferredStopCount > 0) deferredStopCount--;
     std::uint8_t slot = deferredStopCount;
-    if (deferredStops.needsFloatingPointReset[slot]) resetFloatingPoint();
+    if (deferredStops.needsFloatingPointReset[slot]) loadFloatingPointControl();
     stopWithError(deferredStops.errorNumber[slot], deferredStops.fault[slot]);
 }

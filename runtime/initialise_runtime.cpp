@@ -1,12 +1,12 @@
 #include "runtime/initialise_runtime.h"
 
-#include "runtime/processor_features.h"
+#include "platform/floating_point_unit.h"
 #include "textio/pending_io_error.h"
 #include "textio/standard_streams.h"
 
 void initialiseRuntime()
 {
-    detectProcessorFeatures();
+    setUpFloatingPoint();
     setUpStandardStreams();
     pendingIoError = 0;
 }

@@ -1,9 +1,9 @@
 #include "runtime/process_entry.h"
 
 #include "platform/caller_walk.h"
+#include "platform/floating_point_unit.h"
 #include "platform/process_control.h"
 #include "runtime/extended_exceptions.h"
-#include "runtime/floating_point.h"
 #include "runtime/processor_exceptions.h"
 #include "runtime/run_time_stop.h"
 
@@ -13,7 +13,7 @@ void processEntry(ProgramDriver driver)
     turnWriteSignalsIntoErrors();
     turnProcessorExceptionsIntoStops();
     deliverExtendedExceptionsAsProcessorExceptions();
-    resetFloatingPoint();
+    loadFloatingPointControl();
     enterWithNullFrame(driver);
 }
 

@@ -43,14 +43,19 @@ function(add_test_program name)
   string(REGEX REPLACE "_tests$" "" label ${name})
   # Compiling the test files is most of a build: a test program's files are
   # compiled as one unit, which instantiates the templates they share once
-  # (so no two of its files may define the same name in their anonymous
-  # namespaces, or a macro another one uses), on the headers test_support
-  # has compiled. The unit is a library of its own, <name>_code, which holds
-  # the definitions its files are compiled with: what the test program needs
+  # (a third less compiler time than a unit per file), on the headers
+  # test_support has compiled. Each file keeps its names to itself all the
+  # same: it holds them in the namespace TEST_FILE, which the unit makes one
+  # of its own for each file (a name no other file has), so that two files may
+  # each define a helper of the same name in their anonymous namespaces. (A
+  # macro would still reach the files after it: the test files define none.)
+  # The unit is a library of its own, <name>_code, which holds the
+  # definitions its files are compiled with: what the test program needs
   # built before it runs (the programs its tests start) holds back its link,
   # not its compiling.
   add_library(${name}_code OBJECT ${sources})
-  set_target_properties(${name}_code PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  set_target_properties(${name}_code PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
+                                                UNITY_BUILD_UNIQUE_ID TEST_FILE)
   target_precompile_headers(${name}_code REUSE_FROM test_support)
   target_link_libraries(${name}_code PUBLIC test_support GTest::gtest_main)
   add_executable(${name} $<TARGET_OBJECTS:${name}_code>)

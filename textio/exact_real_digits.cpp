@@ -16,9 +16,9 @@ constexpr Fixed fractionMask = one - 1;
 
 // x x 2^124, from the bits of a positive normal x: an integer for every
 // constant below, whose lowest significand bit is 2^-118 or above.
-constexpr Fixed fixedOf(ExtendedBits x)
+constexpr Fixed fixedOf(extended::ExtendedBits x)
 {
-    int shift = x.biasedExponent() - extendedExponentBias - 63 + fractionBits;
+    int shift = x.biasedExponent() - extended::extendedExponentBias - 63 + fractionBits;
     return static_cast<Fixed>(x.significand) << shift;
 }
 
@@ -27,7 +27,7 @@ constexpr Fixed fixedOf(ExtendedBits x)
 // out by the compiler; every implementation gives them the same bits (the
 // tests hold them against each other), and the software one is built
 // everywhere.
-using ConstantsReal = SoftwareExtendedReal;
+using ConstantsReal = extended::SoftwareExtendedReal;
 
 constexpr FormatLimits<ConstantsReal> limits = formatLimits<ConstantsReal>();
 constexpr Fixed fixedBelowOne = fixedOf(limits.belowOne.bits());
@@ -64,13 +64,13 @@ constexpr FixedHalfUnits halfUnitsFixed = fixedHalfUnits();
 
 // 9 and below: the magnitude's exponent is at most 3; round(0.1 - t) and up:
 // at least -4.
-bool fixedFromMagnitude(ExtendedBits magnitude, Fixed& value)
+bool fixedFromMagnitude(extended::ExtendedBits magnitude, Fixed& value)
 {
     if (magnitude.isZero()) {
         value = 0;
         return true;
     }
-    int exponent = magnitude.biasedExponent() - extendedExponentBias;
+    int exponent = magnitude.biasedExponent() - extended::extendedExponentBias;
     if (exponent < -4 || exponent > 3) return false;
     value = static_cast<Fixed>(magnitude.significand) << (exponent - 63 + fractionBits);
     return value >= fixedBelowTenth && value <= fixedNine;
@@ -160,9 +160,9 @@ constexpr PowersOfTen tenTo = powersOfTen();
 
 // Appends the integer digits and gives the exponent and the fraction of v,
 // or takes nothing when v lies outside the range.
-bool takeIntegerDigits(ExtendedBits magnitude, DigitBuffer& buffer, int& exponent, Fixed& fraction)
+bool takeIntegerDigits(extended::ExtendedBits magnitude, DigitBuffer& buffer, int& exponent, Fixed& fraction)
 {
-    int binaryExponent = magnitude.biasedExponent() - extendedExponentBias;
+    int binaryExponent = magnitude.biasedExponent() - extended::extendedExponentBias;
     if (binaryExponent < 3 || binaryExponent > 53 || !magnitude.integerBit()) return false;
     std::uint64_t whole = magnitude.significand >> (63 - binaryExponent);
     if (whole < 10 || whole >= tenTo.of[wholeDigitsLimit]) return false;
@@ -207,7 +207,7 @@ void produceFractionDigits(Fixed v, int remaining, DigitBuffer& buffer)
 
 }  // namespace
 
-ExactConversion convertExactMagnitude(ExtendedBits magnitude, int decimals, DigitBuffer& buffer)
+ExactConversion convertExactMagnitude(extended::ExtendedBits magnitude, int decimals, DigitBuffer& buffer)
 {
     int remaining = realSignificantDigits;
     int exponent = 0;

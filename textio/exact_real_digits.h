@@ -37,4 +37,4 @@ struct ExactConversion {
 // formatter's steps from the integer digits to the fraction digits do. The
 // magnitude is a number: an unnormal (a non-zero exponent without the integer
 // bit) is set apart by the caller beforehand.
-ExactConversion convertExactMagnitude(ExtendedBits magnitude, int decimals, DigitBuffer& buffer);
+ExactConversion convertExactMagnitude(extended::ExtendedBits magnitude, int decimals, DigitBuffer& buffer);

@@ -77,14 +77,14 @@ std::int32_t readIntegerField(TextStream& stream)
     return parsed.value;
 }
 
-ExtendedReal readRealField(TextStream& stream)
+extended::ExtendedReal readRealField(TextStream& stream)
 {
-    if (!beginRead(stream)) return ExtendedReal();
+    if (!beginRead(stream)) return extended::ExtendedReal();
 
     FieldToken token;
     token.length = 0;
     if (skipBlanks(stream)) {
-        if (dataHasEnded(stream)) return ExtendedReal();
+        if (dataHasEnded(stream)) return extended::ExtendedReal();
         collectToken(stream, token);
     }
 
@@ -93,7 +93,7 @@ ExtendedReal readRealField(TextStream& stream)
     RealParse parsed = parseReal(token.view());
     if (parsed.errorPosition != 0) {
         pendingIoError = invalidNumberError;
-        return ExtendedReal();
+        return extended::ExtendedReal();
     }
     return parsed.value;
 }

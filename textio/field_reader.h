@@ -11,4 +11,4 @@
 #include "textio/text_stream.h"
 
 std::int32_t readIntegerField(TextStream& stream);
-ExtendedReal readRealField(TextStream& stream);
+extended::ExtendedReal readRealField(TextStream& stream);

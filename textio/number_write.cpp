@@ -12,7 +12,7 @@ void writeInteger(TextStream& stream, std::int32_t value, std::int32_t width)
     writeText(stream, text.view(), width);
 }
 
-void writeReal(TextStream& stream, const ExtendedReal& value, std::int32_t decimals, std::int32_t width)
+void writeReal(TextStream& stream, const extended::ExtendedReal& value, std::int32_t decimals, std::int32_t width)
 {
     if (pendingIoError != 0) return;  // checked before any arithmetic on the value
     ShortText<255> text = formatReal(value, decimals, width);

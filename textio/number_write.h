@@ -8,4 +8,4 @@
 #include "textio/text_stream.h"
 
 void writeInteger(TextStream& stream, std::int32_t value, std::int32_t width);
-void writeReal(TextStream& stream, const ExtendedReal& value, std::int32_t decimals, std::int32_t width);
+void writeReal(TextStream& stream, const extended::ExtendedReal& value, std::int32_t decimals, std::int32_t width);

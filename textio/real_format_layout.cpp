@@ -19,7 +19,7 @@ void appendText(ShortText<255>& text, const char* bytes)
 // the integer bit; else a NaN), and the unnormals, which the processor
 // refuses as operands (an invalid operation) and so are written as what it
 // would make of them, a NaN.
-bool formatNonFinite(ExtendedBits bits, ShortText<255>& text)
+bool formatNonFinite(extended::ExtendedBits bits, ShortText<255>& text)
 {
     if (bits.hasMaximumExponent()) {
         if (bits.fraction() == 0)

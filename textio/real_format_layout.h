@@ -16,7 +16,7 @@ constexpr int realTextCapacity = 255;  // a wider width is taken as 255
 
 // Writes "+Inf", "-Inf" or "Nan" for a pattern that is no number and returns
 // true; returns false, writing nothing, for a number.
-bool formatNonFinite(ExtendedBits bits, ShortText<255>& text);
+bool formatNonFinite(extended::ExtendedBits bits, ShortText<255>& text);
 
 // The produced digits without the guard digit, or with it when a carry
 // reached it; positions outside them read as "0".

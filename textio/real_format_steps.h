@@ -24,7 +24,8 @@ struct Constants {
     static constexpr Real one = Real::fromInteger(1);
     static constexpr Real nine = Real::fromInteger(9);
     static constexpr Real ten = Real::fromInteger(10);
-    static constexpr Real twoToThe63 = Real::fromBits({extendedExponentBias + 63, extendedIntegerBit});
+    static constexpr Real twoToThe63 =
+        Real::fromBits({extended::extendedExponentBias + 63, extended::extendedIntegerBit});
 };
 
 // The state of one conversion: the digits so far, the digits still allowed
@@ -116,7 +117,7 @@ void produceFractionDigits(Conversion& c, Real v)
     Real integerPart;
     for (int i = 0; i < c.remaining; i++) {
         v = K::ten * (v - integerPart);
-        ExtendedIntegerPart<Real> cut = cutSmall(v);
+        extended::ExtendedIntegerPart<Real> cut = cutSmall(v);
         integerPart = cut.value;
         appendDigit(c.buffer, static_cast<int>(cut.integer));
     }
@@ -149,7 +150,7 @@ ShortText<255> formatReal(const Real& x, std::int32_t decimals, std::int32_t wid
     using namespace realFormatSteps;
     ShortText<255> text;
     text.length = 0;
-    ExtendedBits bits = x.bits();
+    extended::ExtendedBits bits = x.bits();
     if (formatNonFinite(bits, text)) {
         padToWidth(text, width);
         return text;

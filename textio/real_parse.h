@@ -18,7 +18,7 @@ struct RealParseOf {
     int errorPosition;  // 0 for a valid token, else the 1-based index where it failed
 };
 
-using RealParse = RealParseOf<ExtendedReal>;
+using RealParse = RealParseOf<extended::ExtendedReal>;
 
-template <extended::ExtendedRealType Real = ExtendedReal>
+template <extended::ExtendedRealType Real = extended::ExtendedReal>
 RealParseOf<Real> parseReal(ByteView token);

@@ -5,6 +5,6 @@
 #include "textio/real_format_steps.h"
 #include "textio/real_parse_steps.h"
 
-template ShortText<255> formatReal<SoftwareExtendedReal>(const SoftwareExtendedReal& x, std::int32_t decimals,
-                                                         std::int32_t width);
-template RealParseOf<SoftwareExtendedReal> parseReal<SoftwareExtendedReal>(ByteView token);
+template ShortText<255> formatReal<extended::SoftwareExtendedReal>(const extended::SoftwareExtendedReal& x,
+                                                                   std::int32_t decimals, std::int32_t width);
+template RealParseOf<extended::SoftwareExtendedReal> parseReal<extended::SoftwareExtendedReal>(ByteView token);

@@ -247,5 +247,3 @@ static_assert(ExtendedRealType<SoftwareExtendedReal>);
 namespace extended {
 using software::SoftwareExtendedReal;
 }  // namespace extended
-
-using extended::SoftwareExtendedReal;

@@ -145,5 +145,3 @@ private:
 static_assert(ExtendedRealType<X87ExtendedReal>);
 
 }  // namespace extended
-
-using extended::X87ExtendedReal;

@@ -8,6 +8,8 @@
 #include "app/student_table.h"
 #include "support/short_text_string.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 ByteView view(const std::string& s)
@@ -106,3 +108,5 @@ TEST(StoreRecord, FillsTheLastSlot)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -20,8 +20,8 @@
 struct LongDoubleReal {
     long double v = 0;
 
-    static constexpr LongDoubleReal fromBits(ExtendedBits) { return {}; }
-    constexpr ExtendedBits bits() const { return {}; }
+    static constexpr LongDoubleReal fromBits(extended::ExtendedBits) { return {}; }
+    constexpr extended::ExtendedBits bits() const { return {}; }
     FROM_INTEGER LongDoubleReal fromInteger(std::int64_t i) { return {static_cast<long double>(i)}; }
     static constexpr LongDoubleReal fromDouble(double d) { return {d}; }
     friend constexpr LongDoubleReal operator+(LongDoubleReal a, LongDoubleReal b) { return {a.v + b.v}; }
@@ -40,7 +40,7 @@ struct LongDoubleReal {
     friend LongDoubleReal truncExtended(LongDoubleReal a) { return a; }
 #endif
     friend LongDoubleReal fracExtended(LongDoubleReal a) { return a; }
-    friend ExtendedIntegerPart<LongDoubleReal> cutSmall(LongDoubleReal a) { return {a, 0}; }
+    friend extended::ExtendedIntegerPart<LongDoubleReal> cutSmall(LongDoubleReal a) { return {a, 0}; }
     friend constexpr bool signBit(LongDoubleReal a) { return a.v < 0; }
 };
 

@@ -6,6 +6,8 @@
 
 #include "support/example_file_run.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // The last listing of the example, checked by hand: byte order of the first
@@ -42,3 +44,5 @@ TEST(ExampleFile, TheExpectedFilesEndInTheListingCheckedByHand)
     EXPECT_TRUE(endsWith(readFile(exampleFolder + "students.out"), lastListing));
     EXPECT_TRUE(endsWith(readFile(exampleFolder + "students.console"), lastListing + "END OF PROGRAM\r\n"));
 }
+
+}  // namespace TEST_FILE

@@ -25,6 +25,8 @@
 #include "support/program_run.h"
 #include "support/starts_with.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // Eight records: the listings reach the output file in several pieces.
@@ -375,3 +377,5 @@ INSTANTIATE_TEST_SUITE_P(Table, FaultInjection, ::testing::ValuesIn(faultCases()
                          });
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -9,6 +9,8 @@
 
 #include "support/input_file_test.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const std::string smithEcho = "Reading in from in.txt: Smith 20 3.50\r\n\r\n";
@@ -105,3 +107,5 @@ TEST_F(ProcessorException, GpaBelowDoubleRangeIsStoredAsZero)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

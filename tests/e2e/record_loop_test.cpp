@@ -10,6 +10,8 @@
 #include "support/input_file_test.h"
 #include "support/text_difference.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct Student {
@@ -257,3 +259,5 @@ TEST_F(RecordLoop, AHundredRecordsThenCtrlZEndNormally)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -14,7 +14,7 @@ namespace {
 // A value the compiler cannot see through, so that every operation on it is
 // done at run time.
 template <typename Real>
-Real atRunTime(ExtendedBits bits)
+Real atRunTime(extended::ExtendedBits bits)
 {
     volatile std::uint16_t signAndExponent = bits.signAndExponent;
     volatile std::uint64_t significand = bits.significand;
@@ -78,7 +78,7 @@ struct Buffer {
     }
 };
 
-std::string nonNumberText(ExtendedBits bits)
+std::string nonNumberText(extended::ExtendedBits bits)
 {
     bool negative = (bits.signAndExponent & 0x8000) != 0;
     std::uint64_t belowIntegerBit = bits.significand & 0x7FFFFFFFFFFFFFFFull;
@@ -88,7 +88,7 @@ std::string nonNumberText(ExtendedBits bits)
 
 // A pattern with an exponent neither zero nor all ones and no integer bit
 // (an unnormal) is no operand for the arithmetic: it is written as "Nan".
-bool isUnnormal(ExtendedBits bits)
+bool isUnnormal(extended::ExtendedBits bits)
 {
     int exponent = bits.signAndExponent & 0x7FFF;
     return exponent != 0 && exponent != 0x7FFF && (bits.significand >> 63) == 0;
@@ -128,7 +128,7 @@ template <typename Real>
 std::string literalFormatReal(const Real& x, std::int32_t f, std::int32_t w)
 {
     std::string text;
-    ExtendedBits bits = x.bits();
+    extended::ExtendedBits bits = x.bits();
     if ((bits.signAndExponent & 0x7FFF) == 0x7FFF) {
         text = nonNumberText(bits);
     } else if (isUnnormal(bits)) {
@@ -202,8 +202,9 @@ std::string literalFormatReal(const Real& x, std::int32_t f, std::int32_t w)
     return text;
 }
 
-template std::string literalFormatReal<SoftwareExtendedReal>(const SoftwareExtendedReal& x, std::int32_t f,
-                                                             std::int32_t w);
+template std::string literalFormatReal<extended::SoftwareExtendedReal>(const extended::SoftwareExtendedReal& x,
+                                                                       std::int32_t f, std::int32_t w);
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
-template std::string literalFormatReal<X87ExtendedReal>(const X87ExtendedReal& x, std::int32_t f, std::int32_t w);
+template std::string literalFormatReal<extended::X87ExtendedReal>(const extended::X87ExtendedReal& x, std::int32_t f,
+                                                                  std::int32_t w);
 #endif

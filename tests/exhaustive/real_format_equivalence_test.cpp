@@ -26,6 +26,8 @@
 #include "support/x87_state.h"
 #endif
 
+namespace TEST_FILE {
+
 namespace {
 
 template <typename Real>
@@ -47,11 +49,11 @@ std::string describe(const Real& x)
 template <typename Real>
 Real nextTowardZero(const Real& x)
 {
-    ExtendedBits b = x.bits();
+    extended::ExtendedBits b = x.bits();
     if (b.significand == 0) return x;
-    if (b.significand == extendedIntegerBit && b.signAndExponent > 0) {
+    if (b.significand == extended::extendedIntegerBit && b.signAndExponent > 0) {
         b.signAndExponent--;
-        b.significand = b.signAndExponent == 0 ? extendedIntegerBit - 1 : ~0ull;
+        b.significand = b.signAndExponent == 0 ? extended::extendedIntegerBit - 1 : ~0ull;
     } else {
         b.significand--;
     }
@@ -61,10 +63,10 @@ Real nextTowardZero(const Real& x)
 template <typename Real>
 Real nextAwayFromZero(const Real& x)
 {
-    ExtendedBits b = x.bits();
-    if (b.significand == ~0ull || (b.signAndExponent == 0 && b.significand == extendedIntegerBit - 1)) {
+    extended::ExtendedBits b = x.bits();
+    if (b.significand == ~0ull || (b.signAndExponent == 0 && b.significand == extended::extendedIntegerBit - 1)) {
         b.signAndExponent++;
-        b.significand = extendedIntegerBit;
+        b.significand = extended::extendedIntegerBit;
     } else {
         b.significand++;
     }
@@ -271,3 +273,5 @@ TYPED_TEST(FormatRealEquivalence, ExtendedValuesOfEveryExponent)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -7,34 +7,36 @@
 
 #include "support/extended_bits_text.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct ClassCase {
     const char* name;
-    ExtendedBits bits;
-    ExtendedClass expected;
+    extended::ExtendedBits bits;
+    extended::ExtendedClass expected;
 };
 
 // One pattern of each class at its edges, with either sign.
 const ClassCase classCases[] = {
-    {"plus zero", {0x0000, 0}, ExtendedClass::zero},
-    {"minus zero", {0x8000, 0}, ExtendedClass::zero},
-    {"smallest denormal", {0x0000, 1}, ExtendedClass::denormal},
-    {"largest denormal", {0x8000, 0x7FFFFFFFFFFFFFFF}, ExtendedClass::denormal},
-    {"pseudo-denormal", {0x0000, 0x8000000000000001}, ExtendedClass::denormal},
-    {"smallest normal", {0x0001, 0x8000000000000000}, ExtendedClass::normal},
-    {"one", {0x3FFF, 0x8000000000000000}, ExtendedClass::normal},
-    {"largest finite", {0xFFFE, 0xFFFFFFFFFFFFFFFF}, ExtendedClass::normal},
-    {"unnormal", {0x3FFF, 0x4000000000000000}, ExtendedClass::unsupported},
-    {"unnormal zero", {0x0001, 0}, ExtendedClass::unsupported},
-    {"infinity", {0x7FFF, 0x8000000000000000}, ExtendedClass::infinity},
-    {"minus infinity", {0xFFFF, 0x8000000000000000}, ExtendedClass::infinity},
-    {"pseudo-infinity", {0x7FFF, 0}, ExtendedClass::unsupported},
-    {"pseudo-NaN", {0x7FFF, 0x4000000000000000}, ExtendedClass::unsupported},
-    {"quiet NaN", {0x7FFF, 0xC000000000000001}, ExtendedClass::quietNaN},
-    {"default NaN", {0xFFFF, 0xC000000000000000}, ExtendedClass::quietNaN},
-    {"signaling NaN", {0x7FFF, 0x8000000000000001}, ExtendedClass::signalingNaN},
-    {"largest signaling NaN", {0xFFFF, 0xBFFFFFFFFFFFFFFF}, ExtendedClass::signalingNaN},
+    {"plus zero", {0x0000, 0}, extended::ExtendedClass::zero},
+    {"minus zero", {0x8000, 0}, extended::ExtendedClass::zero},
+    {"smallest denormal", {0x0000, 1}, extended::ExtendedClass::denormal},
+    {"largest denormal", {0x8000, 0x7FFFFFFFFFFFFFFF}, extended::ExtendedClass::denormal},
+    {"pseudo-denormal", {0x0000, 0x8000000000000001}, extended::ExtendedClass::denormal},
+    {"smallest normal", {0x0001, 0x8000000000000000}, extended::ExtendedClass::normal},
+    {"one", {0x3FFF, 0x8000000000000000}, extended::ExtendedClass::normal},
+    {"largest finite", {0xFFFE, 0xFFFFFFFFFFFFFFFF}, extended::ExtendedClass::normal},
+    {"unnormal", {0x3FFF, 0x4000000000000000}, extended::ExtendedClass::unsupported},
+    {"unnormal zero", {0x0001, 0}, extended::ExtendedClass::unsupported},
+    {"infinity", {0x7FFF, 0x8000000000000000}, extended::ExtendedClass::infinity},
+    {"minus infinity", {0xFFFF, 0x8000000000000000}, extended::ExtendedClass::infinity},
+    {"pseudo-infinity", {0x7FFF, 0}, extended::ExtendedClass::unsupported},
+    {"pseudo-NaN", {0x7FFF, 0x4000000000000000}, extended::ExtendedClass::unsupported},
+    {"quiet NaN", {0x7FFF, 0xC000000000000001}, extended::ExtendedClass::quietNaN},
+    {"default NaN", {0xFFFF, 0xC000000000000000}, extended::ExtendedClass::quietNaN},
+    {"signaling NaN", {0x7FFF, 0x8000000000000001}, extended::ExtendedClass::signalingNaN},
+    {"largest signaling NaN", {0xFFFF, 0xBFFFFFFFFFFFFFFF}, extended::ExtendedClass::signalingNaN},
 };
 
 class ExtendedBitsClass : public ::testing::TestWithParam<ClassCase> {};
@@ -42,15 +44,16 @@ class ExtendedBitsClass : public ::testing::TestWithParam<ClassCase> {};
 TEST_P(ExtendedBitsClass, IsTheX87Class)
 {
     const ClassCase& c = GetParam();
-    ExtendedBits bits = c.bits;
+    extended::ExtendedBits bits = c.bits;
     EXPECT_EQ(bits.classify(), c.expected) << c.name;
-    EXPECT_EQ(bits.isZero(), c.expected == ExtendedClass::zero) << c.name;
-    EXPECT_EQ(bits.isInfinity(), c.expected == ExtendedClass::infinity) << c.name;
-    EXPECT_EQ(bits.isUnsupported(), c.expected == ExtendedClass::unsupported) << c.name;
-    bool nan = c.expected == ExtendedClass::quietNaN || c.expected == ExtendedClass::signalingNaN ||
-               c.expected == ExtendedClass::unsupported;
+    EXPECT_EQ(bits.isZero(), c.expected == extended::ExtendedClass::zero) << c.name;
+    EXPECT_EQ(bits.isInfinity(), c.expected == extended::ExtendedClass::infinity) << c.name;
+    EXPECT_EQ(bits.isUnsupported(), c.expected == extended::ExtendedClass::unsupported) << c.name;
+    bool nan = c.expected == extended::ExtendedClass::quietNaN || c.expected == extended::ExtendedClass::signalingNaN ||
+               c.expected == extended::ExtendedClass::unsupported;
     EXPECT_EQ(bits.isNaN(), nan) << c.name;
-    EXPECT_EQ(bits.isZeroOrNormal(), c.expected == ExtendedClass::zero || c.expected == ExtendedClass::normal)
+    EXPECT_EQ(bits.isZeroOrNormal(),
+              c.expected == extended::ExtendedClass::zero || c.expected == extended::ExtendedClass::normal)
         << c.name;
     EXPECT_EQ(bits.sign(), (bits.signAndExponent & 0x8000) != 0) << c.name;
     EXPECT_EQ(bits.negated().negated(), bits) << c.name;
@@ -70,16 +73,16 @@ TEST_P(ExtendedBitsClass, AgreesWithTheUnitsExamination)
     std::uint16_t status = 0;
     asm("fxam\n\tfnstsw %0" : "=a"(status) : "t"(value));
     int code = ((status >> 14) & 1) << 2 | ((status >> 10) & 1) << 1 | ((status >> 8) & 1);
-    ExtendedClass examined = ExtendedClass::unsupported;
+    extended::ExtendedClass examined = extended::ExtendedClass::unsupported;
     switch (code) {
     case 0b001:
-        examined =
-            c.bits.classify() == ExtendedClass::signalingNaN ? ExtendedClass::signalingNaN : ExtendedClass::quietNaN;
+        examined = c.bits.classify() == extended::ExtendedClass::signalingNaN ? extended::ExtendedClass::signalingNaN
+                                                                              : extended::ExtendedClass::quietNaN;
         break;
-    case 0b010: examined = ExtendedClass::normal; break;
-    case 0b011: examined = ExtendedClass::infinity; break;
-    case 0b100: examined = ExtendedClass::zero; break;
-    case 0b110: examined = ExtendedClass::denormal; break;
+    case 0b010: examined = extended::ExtendedClass::normal; break;
+    case 0b011: examined = extended::ExtendedClass::infinity; break;
+    case 0b100: examined = extended::ExtendedClass::zero; break;
+    case 0b110: examined = extended::ExtendedClass::denormal; break;
     default: break;
     }
     EXPECT_EQ(examined, c.expected) << c.name << ": fxam code " << code;
@@ -90,10 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ExtendedBitsClass, ::testing::ValuesIn(classC
 
 TEST(ExtendedBitsMade, AreTheUnitsPatterns)
 {
-    EXPECT_EQ(ExtendedBits::zero(true), (ExtendedBits{0x8000, 0}));
-    EXPECT_EQ(ExtendedBits::infinity(false), (ExtendedBits{0x7FFF, 0x8000000000000000}));
-    EXPECT_EQ(ExtendedBits::infinity(true), (ExtendedBits{0xFFFF, 0x8000000000000000}));
-    EXPECT_EQ(ExtendedBits::defaultNaN(), (ExtendedBits{0xFFFF, 0xC000000000000000}));
+    EXPECT_EQ(extended::ExtendedBits::zero(true), (extended::ExtendedBits{0x8000, 0}));
+    EXPECT_EQ(extended::ExtendedBits::infinity(false), (extended::ExtendedBits{0x7FFF, 0x8000000000000000}));
+    EXPECT_EQ(extended::ExtendedBits::infinity(true), (extended::ExtendedBits{0xFFFF, 0x8000000000000000}));
+    EXPECT_EQ(extended::ExtendedBits::defaultNaN(), (extended::ExtendedBits{0xFFFF, 0xC000000000000000}));
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

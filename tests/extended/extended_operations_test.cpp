@@ -18,6 +18,8 @@
 #include "support/x87_state.h"
 #endif
 
+namespace TEST_FILE {
+
 namespace {
 
 using namespace extended;
@@ -28,9 +30,9 @@ enum class Binary { add, subtract, multiply, divide };
 struct BinaryCase {
     const char* name;
     Binary operation;
-    ExtendedBits a;
-    ExtendedBits b;
-    ExtendedBits result;
+    extended::ExtendedBits a;
+    extended::ExtendedBits b;
+    extended::ExtendedBits result;
     ExtendedFlags flags;
 };
 
@@ -285,7 +287,8 @@ constexpr BinaryCase binaryCases[] = {
      0x2A},
 };
 
-ExtendedBits softwareBinary(Binary operation, ExtendedBits a, ExtendedBits b, ExtendedFlags& flags)
+extended::ExtendedBits softwareBinary(Binary operation, extended::ExtendedBits a, extended::ExtendedBits b,
+                                      ExtendedFlags& flags)
 {
     switch (operation) {
     case Binary::add: return addExtended(a, b, flags);
@@ -317,7 +320,7 @@ TEST_P(BinaryOperation, GivesTheBitsAndFlagsOfTheX87Unit)
 INSTANTIATE_TEST_SUITE_P(Table, BinaryOperation, testing::ValuesIn(binaryCases));
 
 template <typename Real>
-ExtendedBits throughTheType(Binary operation, ExtendedBits a, ExtendedBits b)
+extended::ExtendedBits throughTheType(Binary operation, extended::ExtendedBits a, extended::ExtendedBits b)
 {
     Real x = Real::fromBits(a), y = Real::fromBits(b);
     switch (operation) {
@@ -356,8 +359,8 @@ TYPED_TEST(RealTypeOperation, GivesTheBitsOfTheTable)
 struct ComparisonCase {
     const char* name;
     ComparisonKind kind;
-    ExtendedBits a;
-    ExtendedBits b;
+    extended::ExtendedBits a;
+    extended::ExtendedBits b;
     ExtendedOrder order;
     ExtendedFlags flags;
 };
@@ -448,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Comparison, testing::ValuesIn(comparisonCases));
 
 struct ToDoubleCase {
     const char* name;
-    ExtendedBits value;
+    extended::ExtendedBits value;
     std::uint64_t result;
     ExtendedFlags flags;
 };
@@ -496,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ToDouble, testing::ValuesIn(toDoubleCases));
 struct FromDoubleCase {
     const char* name;
     std::uint64_t value;
-    ExtendedBits result;
+    extended::ExtendedBits result;
     ExtendedFlags flags;
 };
 
@@ -532,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FromDouble, testing::ValuesIn(fromDoubleCases));
 
 struct FromIntegerCase {
     std::int64_t value;
-    ExtendedBits result;
+    extended::ExtendedBits result;
 };
 
 constexpr FromIntegerCase fromIntegerCases[] = {
@@ -559,8 +562,8 @@ enum class IntegerPart { trunc, frac, cutSmall };
 struct IntegerPartCase {
     const char* name;
     IntegerPart operation;
-    ExtendedBits value;
-    ExtendedBits result;
+    extended::ExtendedBits value;
+    extended::ExtendedBits result;
     std::int64_t integer;  // of the cut
     ExtendedFlags flags;
 };
@@ -647,3 +650,5 @@ TEST_P(IntegerPartOf, CutsAsTheX87Unit)
 INSTANTIATE_TEST_SUITE_P(Table, IntegerPartOf, testing::ValuesIn(integerPartCases));
 
 }  // namespace
+
+}  // namespace TEST_FILE

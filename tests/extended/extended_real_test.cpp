@@ -12,6 +12,8 @@
 #include "support/extended_bits_text.h"
 #include "support/extended_implementations.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 template <typename Real>
@@ -26,23 +28,23 @@ TYPED_TEST_SUITE(ExtendedRealType, ExtendedImplementations, ExtendedImplementati
 
 // The software arithmetic worked out by the compiler with the run-time
 // roundings.
-using Real = SoftwareExtendedReal;
+using Real = extended::SoftwareExtendedReal;
 constexpr Real one = Real::fromInteger(1);
 constexpr Real ten = Real::fromInteger(10);
 constexpr Real zero = Real();
 constexpr Real quietNaN = Real::fromBits({0xFFFF, 0xC000000000000000});
 
-static_assert((one / ten).bits() == ExtendedBits{0x3FFB, 0xCCCCCCCCCCCCCCCD});
-static_assert((one / ten + one / ten + one / ten).bits() == ExtendedBits{0x3FFD, 0x999999999999999A});
-static_assert(Real::fromDouble(0.1).bits() == ExtendedBits{0x3FFB, 0xCCCCCCCCCCCCD000});
+static_assert((one / ten).bits() == extended::ExtendedBits{0x3FFB, 0xCCCCCCCCCCCCCCCD});
+static_assert((one / ten + one / ten + one / ten).bits() == extended::ExtendedBits{0x3FFD, 0x999999999999999A});
+static_assert(Real::fromDouble(0.1).bits() == extended::ExtendedBits{0x3FFB, 0xCCCCCCCCCCCCD000});
 static_assert((one / ten).toDouble() == 0.1);
 static_assert(truncExtended(Real::fromInteger(-5) / Real::fromInteger(2)).bits() ==
-              ExtendedBits{0xC000, 0x8000000000000000});
+              extended::ExtendedBits{0xC000, 0x8000000000000000});
 static_assert(cutSmall(Real::fromInteger(-7) / Real::fromInteger(2)).integer == -3);
 
 // In constant evaluation an unmasked exception gives its masked result.
-static_assert((one / zero).bits() == ExtendedBits{0x7FFF, 0x8000000000000000});
-static_assert((zero / zero).bits() == ExtendedBits{0xFFFF, 0xC000000000000000});
+static_assert((one / zero).bits() == extended::ExtendedBits{0x7FFF, 0x8000000000000000});
+static_assert((zero / zero).bits() == extended::ExtendedBits{0xFFFF, 0xC000000000000000});
 static_assert(!(quietNaN < one) && !(quietNaN == quietNaN) && quietNaN != quietNaN);
 
 constexpr int powerCount = 40;
@@ -113,7 +115,7 @@ TYPED_TEST(ExtendedRealType, OrdersInfinitiesAndZerosAsNumbers)
 TYPED_TEST(ExtendedRealType, NegationFlipsTheSignBitOfAnyValue)
 {
     const TypeParam zero = TestFixture::zero, quietNaN = TestFixture::quietNaN;
-    EXPECT_EQ((-quietNaN).bits(), (ExtendedBits{0x7FFF, 0xC000000000000000}));
+    EXPECT_EQ((-quietNaN).bits(), (extended::ExtendedBits{0x7FFF, 0xC000000000000000}));
     EXPECT_TRUE(signBit(-zero));
     EXPECT_FALSE(signBit(zero));
     EXPECT_TRUE(signBit(quietNaN));
@@ -126,9 +128,9 @@ TYPED_TEST(ExtendedRealType, IntegerPartAndFraction)
     using Real = TypeParam;
     volatile std::int64_t minusOne = -1;
     Real minusHalf = Real::fromInteger(minusOne) / Real::fromInteger(2);
-    EXPECT_EQ(truncExtended(minusHalf).bits(), (ExtendedBits{0x8000, 0}));
-    ExtendedIntegerPart<Real> cut = cutSmall(minusHalf);
-    EXPECT_EQ(cut.value.bits(), (ExtendedBits{0, 0}));
+    EXPECT_EQ(truncExtended(minusHalf).bits(), (extended::ExtendedBits{0x8000, 0}));
+    extended::ExtendedIntegerPart<Real> cut = cutSmall(minusHalf);
+    EXPECT_EQ(cut.value.bits(), (extended::ExtendedBits{0, 0}));
     EXPECT_EQ(cut.integer, 0);
     Real value = Real::fromInteger(minusOne * 7) / Real::fromInteger(4);
     EXPECT_EQ(fracExtended(value).bits(), (Real::fromInteger(-3) / Real::fromInteger(4)).bits());
@@ -142,7 +144,7 @@ TYPED_TEST(ExtendedRealType, DoublesBothWays)
     using Real = TypeParam;
     const Real one = TestFixture::one;
     volatile double smallest = 4.9406564584124654e-324;
-    EXPECT_EQ(Real::fromDouble(smallest).bits(), (ExtendedBits{0x3BCD, 0x8000000000000000}));
+    EXPECT_EQ(Real::fromDouble(smallest).bits(), (extended::ExtendedBits{0x3BCD, 0x8000000000000000}));
     EXPECT_EQ(Real::fromDouble(smallest).toDouble(), smallest);
     Real third = one / Real::fromInteger(3);
     EXPECT_EQ(third.toDouble(), 1.0 / 3.0);
@@ -151,3 +153,5 @@ TYPED_TEST(ExtendedRealType, DoublesBothWays)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

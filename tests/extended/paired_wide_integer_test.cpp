@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+namespace TEST_FILE {
+
 namespace {
 
 using extended::PairedWideInteger;
@@ -134,3 +136,5 @@ TEST(PairedWideInteger, EveryOperationAsTheCompilersOwn)
 #endif
 
 }  // namespace
+
+}  // namespace TEST_FILE

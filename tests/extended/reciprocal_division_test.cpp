@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <random>
 
+namespace TEST_FILE {
+
 namespace {
 
 using namespace extended;
@@ -60,3 +62,5 @@ TEST(ReciprocalDivision, SeededRandomDividendsAndDivisors)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -16,10 +16,12 @@
 #include "support/extended_bits_text.h"
 #include "support/text_difference.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 using extended::UnmaskedException;
-using Real = SoftwareExtendedReal;
+using Real = extended::SoftwareExtendedReal;
 
 int hookCalls = 0;
 UnmaskedException hookSaw = UnmaskedException::overflow;
@@ -31,33 +33,33 @@ void recordingHook(UnmaskedException exception)
 }
 
 // An operand the compiler cannot see into: the operation runs at run time.
-Real opaque(ExtendedBits bits)
+Real opaque(extended::ExtendedBits bits)
 {
     asm volatile("" : "+m"(bits));
     return Real::fromBits(bits);
 }
 
-constexpr ExtendedBits huge = {0x7FF0, extendedIntegerBit};
-constexpr ExtendedBits largest = {0x7FFE, ~std::uint64_t{0}};
-constexpr ExtendedBits tiny = {0x0001, extendedIntegerBit};
-constexpr ExtendedBits oneBits = {0x3FFF, extendedIntegerBit};
-constexpr ExtendedBits zeroBits = {0x0000, 0};
-constexpr ExtendedBits infinity = ExtendedBits::infinity(false);
-constexpr ExtendedBits quietNaNBits = {0xFFFF, 0xC000000000000000};
-constexpr ExtendedBits signalingNaN = {0x7FFF, 0x8000000000000001};
-constexpr ExtendedBits defaultNaN = ExtendedBits::defaultNaN();
+constexpr extended::ExtendedBits huge = {0x7FF0, extended::extendedIntegerBit};
+constexpr extended::ExtendedBits largest = {0x7FFE, ~std::uint64_t{0}};
+constexpr extended::ExtendedBits tiny = {0x0001, extended::extendedIntegerBit};
+constexpr extended::ExtendedBits oneBits = {0x3FFF, extended::extendedIntegerBit};
+constexpr extended::ExtendedBits zeroBits = {0x0000, 0};
+constexpr extended::ExtendedBits infinity = extended::ExtendedBits::infinity(false);
+constexpr extended::ExtendedBits quietNaNBits = {0xFFFF, 0xC000000000000000};
+constexpr extended::ExtendedBits signalingNaN = {0x7FFF, 0x8000000000000001};
+constexpr extended::ExtendedBits defaultNaN = extended::ExtendedBits::defaultNaN();
 
 // A bool, a double or a cut's integer shown as bits, so that one table holds
 // every kind of result.
-ExtendedBits shown(bool b) { return {0, b ? 1u : 0u}; }
-ExtendedBits shown(double d) { return {0, std::bit_cast<std::uint64_t>(d)}; }
+extended::ExtendedBits shown(bool b) { return {0, b ? 1u : 0u}; }
+extended::ExtendedBits shown(double d) { return {0, std::bit_cast<std::uint64_t>(d)}; }
 
 struct HookCase {
     const char* what;
-    ExtendedBits (*operation)();
+    extended::ExtendedBits (*operation)();
     bool raises;
-    UnmaskedException exception;  // when it raises
-    ExtendedBits masked;          // the result, whether the hook is called or not
+    UnmaskedException exception;    // when it raises
+    extended::ExtendedBits masked;  // the result, whether the hook is called or not
 };
 
 void PrintTo(const HookCase& c, std::ostream* os) { *os << c.what; }
@@ -93,7 +95,7 @@ const HookCase hookCases[] = {
      {0x7FFF, 0xC000000000000001}},
     {"the small cut of a NaN is invalid",
      [] {
-         return ExtendedBits{0, static_cast<std::uint64_t>(cutSmall(opaque(quietNaNBits)).integer)};
+         return extended::ExtendedBits{0, static_cast<std::uint64_t>(cutSmall(opaque(quietNaNBits)).integer)};
      },
      true,
      UnmaskedException::invalidOperation,
@@ -138,3 +140,5 @@ INSTANTIATE_TEST_SUITE_P(Operations, UnmaskedExceptionHook, testing::ValuesIn(ho
                          [](const testing::TestParamInfo<HookCase>& info) { return testNameOf(info.param.what); });
 
 }  // namespace
+
+}  // namespace TEST_FILE

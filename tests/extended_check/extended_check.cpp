@@ -51,9 +51,9 @@ struct Random {
     bool coin() { return (next() & 1) != 0; }
 };
 
-constexpr std::int32_t bias = extendedExponentBias;
+constexpr std::int32_t bias = extended::extendedExponentBias;
 
-ExtendedBits fieldsOf(bool sign, std::int32_t exponent, std::uint64_t significand)
+extended::ExtendedBits fieldsOf(bool sign, std::int32_t exponent, std::uint64_t significand)
 {
     return {static_cast<std::uint16_t>((sign ? 0x8000 : 0) | (exponent & 0x7FFF)), significand};
 }
@@ -72,7 +72,7 @@ std::uint64_t drawSignificand(Random& random)
     }
 }
 
-std::uint64_t normalSignificand(Random& random) { return drawSignificand(random) | extendedIntegerBit; }
+std::uint64_t normalSignificand(Random& random) { return drawSignificand(random) | extended::extendedIntegerBit; }
 
 // Exponents across the range, crowded at its ends and around the double's.
 std::int32_t drawExponent(Random& random)
@@ -95,7 +95,7 @@ const char* const familyNames[specialFamilies] = {
     "power of ten",  "integer",     "range end",       "smallest denormals"};
 std::uint64_t familyDraws[specialFamilies] = {};
 
-ExtendedBits drawSpecial(Random& random)
+extended::ExtendedBits drawSpecial(Random& random)
 {
     bool sign = random.coin();
     std::uint32_t family = random.below(specialFamilies);
@@ -104,36 +104,38 @@ ExtendedBits drawSpecial(Random& random)
     case 0: return fieldsOf(sign, 0, 0);                                                          // zero
     case 1: return fieldsOf(sign, 0, drawSignificand(random) >> 1);                               // denormal
     case 2: return fieldsOf(sign, 0, normalSignificand(random));                                  // pseudo-denormal
-    case 3: return fieldsOf(sign, 0x7FFF, extendedIntegerBit);                                    // infinity
+    case 3: return fieldsOf(sign, 0x7FFF, extended::extendedIntegerBit);                          // infinity
     case 4: return fieldsOf(sign, 0x7FFF, normalSignificand(random) | (std::uint64_t{1} << 62));  // quiet NaN
     case 5: {                                                                                     // signaling NaN
         std::uint64_t payload = drawSignificand(random) & ~(std::uint64_t{3} << 62);
-        return fieldsOf(sign, 0x7FFF, extendedIntegerBit | (payload == 0 ? 1 : payload));
+        return fieldsOf(sign, 0x7FFF, extended::extendedIntegerBit | (payload == 0 ? 1 : payload));
     }
-    case 6: return ExtendedBits::defaultNaN();
+    case 6: return extended::ExtendedBits::defaultNaN();
     case 7: return fieldsOf(sign, 0x7FFF, drawSignificand(random) >> 1);                // pseudo-NaN or -infinity
     case 8: return fieldsOf(sign, drawExponent(random), drawSignificand(random) >> 1);  // unnormal
     case 9: {                                                                           // integer near 2^63 or 2^64
         std::int32_t exponent = bias + 62 + static_cast<std::int32_t>(random.below(3));
         std::uint64_t significand =
-            random.coin() ? ~std::uint64_t{0} - random.below(4) : extendedIntegerBit + random.below(4);
+            random.coin() ? ~std::uint64_t{0} - random.below(4) : extended::extendedIntegerBit + random.below(4);
         return fieldsOf(sign, exponent, significand);
     }
     case 10: {  // a power of ten
-        SoftwareExtendedReal power = SoftwareExtendedReal::fromInteger(1);
-        SoftwareExtendedReal ten = SoftwareExtendedReal::fromInteger(10);
+        extended::SoftwareExtendedReal power = extended::SoftwareExtendedReal::fromInteger(1);
+        extended::SoftwareExtendedReal ten = extended::SoftwareExtendedReal::fromInteger(10);
         std::uint32_t count = random.below(60);
         bool down = random.coin();
         for (std::uint32_t k = 0; k < count; k++) power = down ? power / ten : power * ten;
         return (sign ? -power : power).bits();
     }
     case 11: return extendedFromInteger(static_cast<std::int64_t>(random.next() >> random.below(64)));
-    case 12: return fieldsOf(sign, random.coin() ? 1 : 0x7FFE, random.coin() ? extendedIntegerBit : ~std::uint64_t{0});
+    case 12:
+        return fieldsOf(sign, random.coin() ? 1 : 0x7FFE,
+                        random.coin() ? extended::extendedIntegerBit : ~std::uint64_t{0});
     default: return fieldsOf(sign, 0, random.below(16));  // smallest denormals
     }
 }
 
-ExtendedBits drawOperand(Random& random)
+extended::ExtendedBits drawOperand(Random& random)
 {
     if (random.below(4) == 0) return drawSpecial(random);
     return fieldsOf(random.coin(), drawExponent(random), normalSignificand(random));
@@ -141,7 +143,7 @@ ExtendedBits drawOperand(Random& random)
 
 // A second operand near the first, so that sums cancel, carry and tie at
 // bit 64, and products and quotients come close to the ends of the range.
-ExtendedBits drawPartner(Random& random, ExtendedBits a)
+extended::ExtendedBits drawPartner(Random& random, extended::ExtendedBits a)
 {
     switch (random.below(6)) {
     case 0: {
@@ -153,7 +155,7 @@ ExtendedBits drawPartner(Random& random, ExtendedBits a)
         return fieldsOf(random.coin(), exponent, significand);
     }
     case 1: {
-        ExtendedBits b = a;
+        extended::ExtendedBits b = a;
         b.signAndExponent ^= static_cast<std::uint16_t>(random.coin() ? 0x8000 : 0);
         b.significand += random.below(5) - 2;
         return b;
@@ -167,11 +169,13 @@ ExtendedBits drawPartner(Random& random, ExtendedBits a)
         return fieldsOf(random.coin(), exponent, normalSignificand(random));
     }
     case 3: {  // a x b or a / b right at an end of the range, where rounding decides
-        static constexpr ExtendedBits targets[] = {
-            {1, extendedIntegerBit}, {0x7FFE, ~std::uint64_t{0}}, {1, ~std::uint64_t{0}}, {0, ~std::uint64_t{0} >> 1}};
-        ExtendedBits target = targets[random.below(4)];
+        static constexpr extended::ExtendedBits targets[] = {{1, extended::extendedIntegerBit},
+                                                             {0x7FFE, ~std::uint64_t{0}},
+                                                             {1, ~std::uint64_t{0}},
+                                                             {0, ~std::uint64_t{0} >> 1}};
+        extended::ExtendedBits target = targets[random.below(4)];
         ExtendedFlags flags = 0;
-        ExtendedBits b = random.coin() ? divideExtended(target, a, flags) : divideExtended(a, target, flags);
+        extended::ExtendedBits b = random.coin() ? divideExtended(target, a, flags) : divideExtended(a, target, flags);
         b.significand += random.below(7) - 3;
         return b;
     }
@@ -187,7 +191,7 @@ struct Tally {
 
 constexpr std::uint64_t shownMismatches = 8;
 
-void showBits(const char* label, ExtendedBits bits)
+void showBits(const char* label, extended::ExtendedBits bits)
 {
     std::printf(" %s=%04X:%016" PRIX64, label, bits.signAndExponent, bits.significand);
 }
@@ -202,19 +206,19 @@ bool record(Tally& tally, bool same)
     return true;
 }
 
-using SoftwareBinary = ExtendedBits (*)(ExtendedBits, ExtendedBits, ExtendedFlags&);
-using ReferenceBinary = x87Reference::Result (*)(ExtendedBits, ExtendedBits);
+using SoftwareBinary = extended::ExtendedBits (*)(extended::ExtendedBits, extended::ExtendedBits, ExtendedFlags&);
+using ReferenceBinary = x87Reference::Result (*)(extended::ExtendedBits, extended::ExtendedBits);
 // The test that lets an operator compute in line, trusting that the
 // operands raise nothing unmasked: the unit must agree.
-using CannotStop = bool (*)(ExtendedBits, ExtendedBits);
+using CannotStop = bool (*)(extended::ExtendedBits, extended::ExtendedBits);
 
 bool raisesUnmasked(std::uint8_t flags) { return (flags & unmaskedExtendedFlags) != 0; }
 
-void checkBinary(Tally& tally, SoftwareBinary software, ReferenceBinary reference, ExtendedBits a, ExtendedBits b,
-                 CannotStop cannotStop = nullptr)
+void checkBinary(Tally& tally, SoftwareBinary software, ReferenceBinary reference, extended::ExtendedBits a,
+                 extended::ExtendedBits b, CannotStop cannotStop = nullptr)
 {
     ExtendedFlags flags = 0;
-    ExtendedBits ours = software(a, b, flags);
+    extended::ExtendedBits ours = software(a, b, flags);
     x87Reference::Result theirs = reference(a, b);
     bool trusted = cannotStop != nullptr && cannotStop(a, b);
     if (!record(tally, ours == theirs.bits && flags == theirs.flags && !(trusted && raisesUnmasked(theirs.flags))))
@@ -228,7 +232,7 @@ void checkBinary(Tally& tally, SoftwareBinary software, ReferenceBinary referenc
     std::printf(" flags %02X\n", theirs.flags);
 }
 
-void checkCompare(Tally& tally, ExtendedBits a, ExtendedBits b, bool ordered)
+void checkCompare(Tally& tally, extended::ExtendedBits a, extended::ExtendedBits b, bool ordered)
 {
     ExtendedFlags flags = 0;
     ExtendedOrder order = compareExtended(a, b, ordered ? ComparisonKind::ordered : ComparisonKind::equality, flags);
@@ -242,11 +246,11 @@ void checkCompare(Tally& tally, ExtendedBits a, ExtendedBits b, bool ordered)
                 static_cast<int>(order), flags, theirs.less, theirs.equal, theirs.unordered, theirs.flags);
 }
 
-void checkUnary(Tally& tally, ExtendedBits (*software)(ExtendedBits, ExtendedFlags&),
-                x87Reference::Result (*reference)(ExtendedBits), ExtendedBits a)
+void checkUnary(Tally& tally, extended::ExtendedBits (*software)(extended::ExtendedBits, ExtendedFlags&),
+                x87Reference::Result (*reference)(extended::ExtendedBits), extended::ExtendedBits a)
 {
     ExtendedFlags flags = 0;
-    ExtendedBits ours = software(a, flags);
+    extended::ExtendedBits ours = software(a, flags);
     x87Reference::Result theirs = reference(a);
     if (!record(tally, ours == theirs.bits && flags == theirs.flags)) return;
     showBits("a", a);
@@ -256,7 +260,7 @@ void checkUnary(Tally& tally, ExtendedBits (*software)(ExtendedBits, ExtendedFla
     std::printf(" flags %02X\n", theirs.flags);
 }
 
-void checkToDouble(Tally& tally, ExtendedBits a)
+void checkToDouble(Tally& tally, extended::ExtendedBits a)
 {
     ExtendedFlags flags = 0;
     std::uint64_t ours = doubleBitsFromExtended(a, flags);
@@ -270,7 +274,7 @@ void checkToDouble(Tally& tally, ExtendedBits a)
 void checkFromDouble(Tally& tally, std::uint64_t doubleBits)
 {
     ExtendedFlags flags = 0;
-    ExtendedBits ours = extendedFromDoubleBits(doubleBits, flags);
+    extended::ExtendedBits ours = extendedFromDoubleBits(doubleBits, flags);
     x87Reference::Result theirs = x87Reference::fromDouble(doubleBits);
     if (!record(tally, ours == theirs.bits && flags == theirs.flags)) return;
     std::printf(" double %016" PRIX64, doubleBits);
@@ -282,7 +286,7 @@ void checkFromDouble(Tally& tally, std::uint64_t doubleBits)
 
 void checkFromInteger(Tally& tally, std::int64_t integer)
 {
-    ExtendedBits ours = extendedFromInteger(integer);
+    extended::ExtendedBits ours = extendedFromInteger(integer);
     x87Reference::Result theirs = x87Reference::fromInteger(integer);
     if (!record(tally, ours == theirs.bits && theirs.flags == 0)) return;
     std::printf(" integer %" PRId64, integer);
@@ -293,7 +297,7 @@ void checkFromInteger(Tally& tally, std::int64_t integer)
 
 // The cut is defined below 2^63 in magnitude; beyond, both give the integer
 // indefinite and are compared too.
-void checkCutSmall(Tally& tally, ExtendedBits a)
+void checkCutSmall(Tally& tally, extended::ExtendedBits a)
 {
     ExtendedFlags flags = 0;
     ExtendedCut ours = cutSmallBits(a, flags);
@@ -325,7 +329,7 @@ struct ExactProduct {
     std::int32_t exponent;  // the biased exponent of the unrounded product
 };
 
-ExactProduct exactProduct(ExtendedBits a, ExtendedBits b)
+ExactProduct exactProduct(extended::ExtendedBits a, extended::ExtendedBits b)
 {
     ExactProduct p{};
     p.normalOperands = a.isZeroOrNormal() && b.isZeroOrNormal() && !a.isZero() && !b.isZero();
@@ -341,7 +345,8 @@ ExactProduct exactProduct(ExtendedBits a, ExtendedBits b)
 
 // Ties away from zero: an exact tie that went to the even significand below
 // goes up instead.
-ExtendedBits tiesAwayFromZero(ExtendedBits a, ExtendedBits b, ExtendedBits result)
+extended::ExtendedBits tiesAwayFromZero(extended::ExtendedBits a, extended::ExtendedBits b,
+                                        extended::ExtendedBits result)
 {
     ExactProduct p = exactProduct(a, b);
     bool tie = p.normalOperands && p.dropped == (std::uint64_t{1} << 63);
@@ -351,10 +356,11 @@ ExtendedBits tiesAwayFromZero(ExtendedBits a, ExtendedBits b, ExtendedBits resul
 
 // Tininess before rounding: an inexact product below the smallest normal
 // that rounded up to it counts as an underflow.
-ExtendedFlags tininessBeforeRounding(ExtendedBits a, ExtendedBits b, ExtendedBits result, ExtendedFlags flags)
+ExtendedFlags tininessBeforeRounding(extended::ExtendedBits a, extended::ExtendedBits b, extended::ExtendedBits result,
+                                     ExtendedFlags flags)
 {
     ExactProduct p = exactProduct(a, b);
-    bool smallestNormal = result.magnitude() == ExtendedBits{1, extendedIntegerBit};
+    bool smallestNormal = result.magnitude() == extended::ExtendedBits{1, extended::extendedIntegerBit};
     if (p.normalOperands && p.exponent < 1 && smallestNormal && (flags & precisionFlag) != 0) flags |= underflowFlag;
     return flags;
 }
@@ -365,10 +371,10 @@ struct FaultTally {
 };
 
 // Every multiplication of the run, through both faults.
-void checkFaults(FaultTally (&tallies)[2], ExtendedBits a, ExtendedBits b)
+void checkFaults(FaultTally (&tallies)[2], extended::ExtendedBits a, extended::ExtendedBits b)
 {
     ExtendedFlags flags = 0;
-    ExtendedBits ours = multiplyExtended(a, b, flags);
+    extended::ExtendedBits ours = multiplyExtended(a, b, flags);
     x87Reference::Result theirs = x87Reference::multiply(a, b);
     if (tiesAwayFromZero(a, b, ours) != theirs.bits) tallies[0].caught++;
     if (tininessBeforeRounding(a, b, ours, flags) != theirs.flags) tallies[1].caught++;
@@ -378,7 +384,7 @@ int runFaults(std::uint64_t count, Random& random)
 {
     FaultTally tallies[2] = {{"multiply, ties away from zero"}, {"multiply, tininess before rounding"}};
     for (std::uint64_t n = 0; n < count; n++) {
-        ExtendedBits a = drawOperand(random);
+        extended::ExtendedBits a = drawOperand(random);
         checkFaults(tallies, a, drawPartner(random, a));
     }
     bool allCaught = true;
@@ -408,7 +414,7 @@ std::int64_t drawInteger(Random& random)
 }
 
 // Operands of the cut: mostly below 2^63, where it is defined.
-ExtendedBits drawCutOperand(Random& random)
+extended::ExtendedBits drawCutOperand(Random& random)
 {
     if (random.below(8) == 0) return drawOperand(random);
     std::int32_t exponent = bias - 3 + static_cast<std::int32_t>(random.below(66));
@@ -429,8 +435,8 @@ int main(int argc, char** argv)
     Tally tallies[] = {{"add"},       {"subtract"},    {"multiply"},     {"divide"}, {"compare <"}, {"compare =="},
                        {"to double"}, {"from double"}, {"from integer"}, {"trunc"},  {"frac"},      {"cut small"}};
     for (std::uint64_t n = 0; n < count; n++) {
-        ExtendedBits a = drawOperand(random);
-        ExtendedBits b = drawPartner(random, a);
+        extended::ExtendedBits a = drawOperand(random);
+        extended::ExtendedBits b = drawPartner(random, a);
         checkBinary(tallies[0], addExtended, x87Reference::add, a, b, sumCannotStop);
         checkBinary(tallies[1], subtractExtended, x87Reference::subtract, a, b, sumCannotStop);
         checkBinary(tallies[2], multiplyExtended, x87Reference::multiply, a, b, productCannotStop);

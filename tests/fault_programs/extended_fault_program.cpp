@@ -21,7 +21,7 @@ const char* faultArgument = "";
 
 // The operands pass through memory the compiler cannot see into, so that no
 // operation is worked out at compile time.
-ExtendedBits opaque(ExtendedBits bits)
+extended::ExtendedBits opaque(extended::ExtendedBits bits)
 {
     asm volatile("" : "+m"(bits));
     return bits;
@@ -31,9 +31,9 @@ ExtendedBits opaque(ExtendedBits bits)
 
 using Real = long double;
 
-Real realFromBits(ExtendedBits given)
+Real realFromBits(extended::ExtendedBits given)
 {
-    ExtendedBits bits = opaque(given);
+    extended::ExtendedBits bits = opaque(given);
     Real value = 0;
     std::memcpy(&value, &bits.significand, sizeof bits.significand);
     std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof bits.significand, &bits.signAndExponent,
@@ -57,9 +57,9 @@ void waitForUnit() { asm volatile("fwait"); }
 
 #else
 
-using Real = SoftwareExtendedReal;
+using Real = extended::SoftwareExtendedReal;
 
-Real realFromBits(ExtendedBits bits) { return Real::fromBits(opaque(bits)); }
+Real realFromBits(extended::ExtendedBits bits) { return Real::fromBits(opaque(bits)); }
 [[gnu::always_inline]] inline double toDouble(Real value) { return value.toDouble(); }
 void waitForUnit() {}
 [[gnu::always_inline]] inline bool orderedLess(Real a, Real b) { return a < b; }
@@ -67,10 +67,10 @@ void waitForUnit() {}
 #endif
 
 // About 1e4930: its square overflows, and so does its store to a double.
-constexpr ExtendedBits huge = {0x7FF0, extendedIntegerBit};
-constexpr ExtendedBits one = {0x3FFF, extendedIntegerBit};
-constexpr ExtendedBits zero = {0, 0};
-constexpr ExtendedBits quietNaN = {0xFFFF, 0xC000000000000000};
+constexpr extended::ExtendedBits huge = {0x7FF0, extended::extendedIntegerBit};
+constexpr extended::ExtendedBits one = {0x3FFF, extended::extendedIntegerBit};
+constexpr extended::ExtendedBits zero = {0, 0};
+constexpr extended::ExtendedBits quietNaN = {0xFFFF, 0xC000000000000000};
 
 }  // namespace
 

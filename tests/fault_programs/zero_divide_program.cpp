@@ -21,7 +21,8 @@ volatile std::uint64_t quotientBits = 0;
 void driver()
 {
     initialiseRuntime();
-    ExtendedReal quotient = ExtendedReal::fromInteger(dividend) / ExtendedReal::fromInteger(divisor);
+    extended::ExtendedReal quotient =
+        extended::ExtendedReal::fromInteger(dividend) / extended::ExtendedReal::fromInteger(divisor);
     quotientBits = quotient.bits().significand;
     endProgram();
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <ostream>
 
+namespace TEST_FILE {
+
 namespace {
 
 using Action = ExceptionAction;
@@ -81,3 +83,5 @@ INSTANTIATE_TEST_SUITE_P(Slots, ExceptionDecisionTest,
                                                       Action::leaveToPlatform, 202, false, false}));
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -10,6 +10,8 @@
 #include "support/extended_fault_cases.h"
 #include "support/fault_program_run.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // A fault in the driver's own frame has one caller level: the driver's
@@ -86,3 +88,5 @@ TEST(ExtendedFaultProgram, NoExceptionEndsNormally)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -8,6 +8,8 @@
 #include "platform/prefetch_instruction.h"
 #include "runtime/deferred_stops.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 constexpr std::uintptr_t faultInstruction = 0x401234;
@@ -129,3 +131,5 @@ TEST_F(ProcessorExceptionFilterTest, DeferredStopTakesTheNewestSlot)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -9,7 +9,7 @@
 
 // In the namespace of the bits, where GoogleTest looks for it.
 namespace extended {
-inline void PrintTo(const ExtendedBits& bits, std::ostream* os)
+inline void PrintTo(const extended::ExtendedBits& bits, std::ostream* os)
 {
     char text[24];
     std::snprintf(text, sizeof text, "%04X:%016llX", bits.signAndExponent,

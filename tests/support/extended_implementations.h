@@ -21,15 +21,15 @@ constexpr bool computedByX87 = false;
 
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
 template <>
-inline constexpr bool computedByX87<X87ExtendedReal> = true;
+inline constexpr bool computedByX87<extended::X87ExtendedReal> = true;
 
-using ExtendedImplementations = testing::Types<SoftwareExtendedReal, X87ExtendedReal>;
+using ExtendedImplementations = testing::Types<extended::SoftwareExtendedReal, extended::X87ExtendedReal>;
 #else
-using ExtendedImplementations = testing::Types<SoftwareExtendedReal>;
+using ExtendedImplementations = testing::Types<extended::SoftwareExtendedReal>;
 #endif
 
 // Whether the program itself computes on the x87 unit.
-constexpr bool programUsesX87 = computedByX87<ExtendedReal>;
+constexpr bool programUsesX87 = computedByX87<extended::ExtendedReal>;
 
 // Typed tests are named after the implementation: Suite/Software, Suite/X87.
 struct ExtendedImplementationName {

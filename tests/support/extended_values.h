@@ -33,51 +33,51 @@ struct ExtendedValues {
         return Real::fromInteger(a) * Real::fromInteger(b);
     }
 
-    static constexpr Real infinite = Real::fromBits(ExtendedBits::infinity(false));
+    static constexpr Real infinite = Real::fromBits(extended::ExtendedBits::infinity(false));
     static constexpr Real quietNan = Real::fromBits({0x7FFF, 0xC000000000000000ull});
     static constexpr Real largest = Real::fromBits({0x7FFE, ~0ull});
-    static constexpr Real smallestNormal = Real::fromBits({0x0001, extendedIntegerBit});
+    static constexpr Real smallestNormal = Real::fromBits({0x0001, extended::extendedIntegerBit});
     static constexpr Real smallestDenormal = Real::fromBits({0x0000, 1});
 };
 
-template <typename Real = ExtendedReal>
+template <typename Real = extended::ExtendedReal>
 constexpr Real extendedInteger(std::int64_t integer)
 {
     return ExtendedValues<Real>::integer(integer);
 }
 
-template <typename Real = ExtendedReal>
+template <typename Real = extended::ExtendedReal>
 constexpr Real extendedDouble(double value)
 {
     return ExtendedValues<Real>::fromDouble(value);
 }
 
-template <typename Real = ExtendedReal>
+template <typename Real = extended::ExtendedReal>
 constexpr Real extendedFromFields(std::uint16_t signAndExponent, std::uint64_t significand)
 {
     return ExtendedValues<Real>::fields(signAndExponent, significand);
 }
 
-template <typename Real = ExtendedReal>
+template <typename Real = extended::ExtendedReal>
 constexpr Real nearestQuotient(std::int64_t numerator, std::int64_t denominator)
 {
     return ExtendedValues<Real>::quotient(numerator, denominator);
 }
 
-template <typename Real = ExtendedReal>
+template <typename Real = extended::ExtendedReal>
 constexpr Real nearestProduct(std::int64_t a, std::int64_t b)
 {
     return ExtendedValues<Real>::product(a, b);
 }
 
-constexpr ExtendedReal infiniteExtended = ExtendedValues<ExtendedReal>::infinite;
-constexpr ExtendedReal quietNanExtended = ExtendedValues<ExtendedReal>::quietNan;
-constexpr ExtendedReal largestExtended = ExtendedValues<ExtendedReal>::largest;
-constexpr ExtendedReal smallestNormalExtended = ExtendedValues<ExtendedReal>::smallestNormal;
-constexpr ExtendedReal smallestDenormalExtended = ExtendedValues<ExtendedReal>::smallestDenormal;
+constexpr extended::ExtendedReal infiniteExtended = ExtendedValues<extended::ExtendedReal>::infinite;
+constexpr extended::ExtendedReal quietNanExtended = ExtendedValues<extended::ExtendedReal>::quietNan;
+constexpr extended::ExtendedReal largestExtended = ExtendedValues<extended::ExtendedReal>::largest;
+constexpr extended::ExtendedReal smallestNormalExtended = ExtendedValues<extended::ExtendedReal>::smallestNormal;
+constexpr extended::ExtendedReal smallestDenormalExtended = ExtendedValues<extended::ExtendedReal>::smallestDenormal;
 
 // "SEEE:SSSSSSSSSSSSSSSS": the sign and exponent field, then the significand.
-inline std::string bitsText(ExtendedBits bits)
+inline std::string bitsText(extended::ExtendedBits bits)
 {
     char text[24];
     std::snprintf(text, sizeof text, "%04X:%016llX", bits.signAndExponent,
@@ -97,10 +97,10 @@ std::string bitsText(const Real& value) requires requires
 // GoogleTest prints the fields of a mismatch; it finds PrintTo in the
 // namespace of the type.
 namespace extended::software {
-inline void PrintTo(const SoftwareExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
+inline void PrintTo(const extended::SoftwareExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
 }  // namespace extended::software
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
 namespace extended {
-inline void PrintTo(const X87ExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
+inline void PrintTo(const extended::X87ExtendedReal& value, std::ostream* out) { *out << bitsText(value); }
 }  // namespace extended
 #endif

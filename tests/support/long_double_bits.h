@@ -11,7 +11,7 @@
 template <typename Real>
 long double longDoubleOf(const Real& x)
 {
-    ExtendedBits bits = x.bits();
+    extended::ExtendedBits bits = x.bits();
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &bits.significand, sizeof bits.significand);
     std::memcpy(bytes + sizeof bits.significand, &bits.signAndExponent, sizeof bits.signAndExponent);
@@ -20,10 +20,10 @@ long double longDoubleOf(const Real& x)
     return value;
 }
 
-template <typename Real = ExtendedReal>
+template <typename Real = extended::ExtendedReal>
 Real extendedOf(long double value)
 {
-    ExtendedBits bits;
+    extended::ExtendedBits bits;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
     std::memcpy(&bits.significand, bytes, sizeof bits.significand);
     std::memcpy(&bits.signAndExponent, bytes + sizeof bits.significand, sizeof bits.signAndExponent);

@@ -5,12 +5,13 @@
 #include <string>
 
 struct SymbolRange {
+    bool found = false;
     std::uint64_t start = 0;
-    std::uint64_t size = 0;
+    std::uint64_t size = 0;  // 0 for a label, a place with no extent
     bool contains(std::uint64_t address) const { return address >= start && address < start + size; }
 };
 
-// Empty (size 0) when the program has no such symbol.
+// Not found (and empty) when the program has no such symbol.
 SymbolRange programSymbol(const std::string& mangledName);
 
 // The same in another program than the built one.

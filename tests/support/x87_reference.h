@@ -25,11 +25,11 @@ struct Memory {
     std::uint16_t signAndExponent;
 };
 
-inline Memory memoryOf(ExtendedBits bits) { return {bits.significand, bits.signAndExponent}; }
-inline ExtendedBits bitsOf(Memory memory) { return {memory.signAndExponent, memory.significand}; }
+inline Memory memoryOf(extended::ExtendedBits bits) { return {bits.significand, bits.signAndExponent}; }
+inline extended::ExtendedBits bitsOf(Memory memory) { return {memory.signAndExponent, memory.significand}; }
 
 struct Result {
-    ExtendedBits bits;
+    extended::ExtendedBits bits;
     std::uint8_t flags;
 };
 
@@ -46,7 +46,7 @@ struct CompareResult {
 };
 
 struct CutResult {
-    ExtendedBits value;
+    extended::ExtendedBits value;
     std::int64_t integer;
     std::uint8_t flags;
 };
@@ -58,22 +58,22 @@ inline std::uint8_t flagsOf(std::uint16_t statusWord)
 
 // The four arithmetic operations, in the order of the compiler's own code
 // for a op b: a loaded first, then b, then the popping operation.
-#define X87_REFERENCE_BINARY(name, instruction)           \
-    inline Result name(ExtendedBits a, ExtendedBits b)    \
-    {                                                     \
-        Memory ma = memoryOf(a), mb = memoryOf(b), out{}; \
-        std::uint16_t status;                             \
-        asm volatile(                                     \
-            "fnclex\n\t"                                  \
-            "fldcw %4\n\t"                                \
-            "fldt %2\n\t"                                 \
-            "fldt %3\n\t" instruction                     \
-            "\n\t"                                        \
-            "fstpt %0\n\t"                                \
-            "fnstsw %1"                                   \
-            : "=m"(out), "=a"(status)                     \
-            : "m"(ma), "m"(mb), "m"(maskedControlWord));  \
-        return {bitsOf(out), flagsOf(status)};            \
+#define X87_REFERENCE_BINARY(name, instruction)                            \
+    inline Result name(extended::ExtendedBits a, extended::ExtendedBits b) \
+    {                                                                      \
+        Memory ma = memoryOf(a), mb = memoryOf(b), out{};                  \
+        std::uint16_t status;                                              \
+        asm volatile(                                                      \
+            "fnclex\n\t"                                                   \
+            "fldcw %4\n\t"                                                 \
+            "fldt %2\n\t"                                                  \
+            "fldt %3\n\t" instruction                                      \
+            "\n\t"                                                         \
+            "fstpt %0\n\t"                                                 \
+            "fnstsw %1"                                                    \
+            : "=m"(out), "=a"(status)                                      \
+            : "m"(ma), "m"(mb), "m"(maskedControlWord));                   \
+        return {bitsOf(out), flagsOf(status)};                             \
     }
 
 X87_REFERENCE_BINARY(add, "faddp %%st, %%st(1)")
@@ -85,7 +85,7 @@ X87_REFERENCE_BINARY(divide, "fdivrp %%st, %%st(1)")
 
 // a against b with fcomi (ordered) or fucomi (equality), as the compiler
 // emits them for a < b and a == b.
-inline CompareResult compare(ExtendedBits a, ExtendedBits b, bool ordered)
+inline CompareResult compare(extended::ExtendedBits a, extended::ExtendedBits b, bool ordered)
 {
     Memory ma = memoryOf(a), mb = memoryOf(b);
     std::uint16_t status;
@@ -101,7 +101,7 @@ inline CompareResult compare(ExtendedBits a, ExtendedBits b, bool ordered)
     return {below && !parity, zero && !parity, parity, flagsOf(status)};
 }
 
-inline DoubleResult toDouble(ExtendedBits a)
+inline DoubleResult toDouble(extended::ExtendedBits a)
 {
     Memory ma = memoryOf(a);
     std::uint64_t out;
@@ -133,7 +133,7 @@ inline Result fromInteger(std::int64_t integer)
 }
 
 // frndint under rounding toward zero.
-inline Result trunc(ExtendedBits a)
+inline Result trunc(extended::ExtendedBits a)
 {
     Memory ma = memoryOf(a), out{};
     std::uint16_t status;
@@ -144,7 +144,7 @@ inline Result trunc(ExtendedBits a)
 }
 
 // a - trunc(a), the subtraction ordered as the compiler orders v - t.
-inline Result frac(ExtendedBits a)
+inline Result frac(extended::ExtendedBits a)
 {
     Memory ma = memoryOf(a), out{};
     std::uint16_t status;
@@ -157,7 +157,7 @@ inline Result frac(ExtendedBits a)
 }
 
 // The truncating store and the load of its integer.
-inline CutResult cutSmall(ExtendedBits a)
+inline CutResult cutSmall(extended::ExtendedBits a)
 {
     Memory ma = memoryOf(a), out{};
     std::int64_t integer;

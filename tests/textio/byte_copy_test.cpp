@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(CopyBytes, CopiesExactlyTheCountGivenAndNothingBeyond)
@@ -27,3 +29,5 @@ TEST(CopyBytes, CopiesExactlyTheCountGivenAndNothingBeyond)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

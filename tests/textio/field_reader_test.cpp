@@ -19,6 +19,8 @@
 #include "textio/stream_buffer.h"
 #include "textio/text_stream.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // A reading stream on a temporary file that holds the given bytes, opened by
@@ -79,7 +81,7 @@ TEST_P(FieldReaderEndOfData, IntegerFieldReadsZero)
 TEST_P(FieldReaderEndOfData, RealFieldReadsPositiveZero)
 {
     TextStream& s = streamOver(GetParam().bytes);
-    EXPECT_EQ(readRealField(s).bits(), ExtendedReal().bits());
+    EXPECT_EQ(readRealField(s).bits(), extended::ExtendedReal().bits());
     EXPECT_EQ(pendingIoError, GetParam().realCode);
 }
 
@@ -103,7 +105,7 @@ TEST_F(FieldReaderTest, ByteTwentySixStaysUnreadAtTheEnd)
         "7");
     EXPECT_EQ(readIntegerField(s), 0);
     EXPECT_EQ(nextUnreadByte(), 26);
-    EXPECT_EQ(readRealField(s), ExtendedReal());
+    EXPECT_EQ(readRealField(s), extended::ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), 26);
 }
@@ -122,7 +124,7 @@ TEST_F(FieldReaderTest, ControlBytesSeparateFields)
     EXPECT_EQ(readIntegerField(s), 12);
     EXPECT_EQ(nextUnreadByte(), 0x0b);
     // Byte 127 is above 32: it belongs to the field and makes it malformed.
-    EXPECT_EQ(readRealField(s), ExtendedReal());
+    EXPECT_EQ(readRealField(s), extended::ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
     EXPECT_EQ(nextUnreadByte(), ' ');
 }
@@ -151,7 +153,7 @@ TEST_F(FieldReaderTest, LongRunKeepsItsFirst255BytesAndLeavesTheRest)
     EXPECT_EQ(nextUnreadByte(), '7');
 
     pendingIoError = 0;
-    ExtendedReal rest = readRealField(s);
+    extended::ExtendedReal rest = readRealField(s);
     EXPECT_EQ(pendingIoError, 0);
     EXPECT_NEAR(rest.toDouble() / 7e44, 1.0, 1e-15);
     EXPECT_EQ(nextUnreadByte(), '\r');
@@ -199,7 +201,7 @@ TEST_F(FieldReaderTest, RealDirectlyFollowedByByte26)
 TEST_F(FieldReaderTest, NegativeZeroKeepsItsSign)
 {
     TextStream& s = streamOver("-0.0 ");
-    EXPECT_EQ(readRealField(s).bits(), (-ExtendedReal()).bits());
+    EXPECT_EQ(readRealField(s).bits(), (-extended::ExtendedReal()).bits());
     EXPECT_EQ(pendingIoError, 0);
 }
 
@@ -209,7 +211,7 @@ TEST_F(FieldReaderTest, MalformedFieldIsConsumed)
         "3.5"
         "\xa0"
         " 12.5 8");
-    EXPECT_EQ(readRealField(s), ExtendedReal());
+    EXPECT_EQ(readRealField(s), extended::ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
     pendingIoError = 0;
     EXPECT_EQ(readIntegerField(s), 0);  // 12.5 is no integer
@@ -223,7 +225,7 @@ TEST_F(FieldReaderTest, PendingCodeReadsNothing)
     TextStream& s = streamOver("42 2.5");
     pendingIoError = 2;
     EXPECT_EQ(readIntegerField(s), 0);
-    EXPECT_EQ(readRealField(s).bits(), ExtendedReal().bits());
+    EXPECT_EQ(readRealField(s).bits(), extended::ExtendedReal().bits());
     EXPECT_EQ(pendingIoError, 2);
 
     pendingIoError = 0;
@@ -252,7 +254,7 @@ TEST_P(FieldReaderNotReading, RealFieldStoresTheStreamCode)
 {
     TextStream& s = streamOver("4.5 ");
     s.state = GetParam().state;
-    EXPECT_EQ(readRealField(s).bits(), ExtendedReal().bits());
+    EXPECT_EQ(readRealField(s).bits(), extended::ExtendedReal().bits());
     EXPECT_EQ(pendingIoError, GetParam().code);
 }
 
@@ -282,7 +284,7 @@ TEST_F(FieldReaderFailedRefill, IntegerFieldKeepsTheRefillCode)
 
 TEST_F(FieldReaderFailedRefill, RealFieldStores106OverIt)
 {
-    EXPECT_EQ(readRealField(stream), ExtendedReal());
+    EXPECT_EQ(readRealField(stream), extended::ExtendedReal());
     EXPECT_EQ(pendingIoError, invalidNumberError);
 }
 
@@ -306,10 +308,12 @@ TEST_F(FieldReaderOnPipe, FieldsThenTheEndOfTheData)
     EXPECT_EQ(readIntegerField(s), 21);
     EXPECT_EQ(readRealField(s).bits(), extendedDouble(-4.25).bits());
     EXPECT_EQ(pendingIoError, 0);
-    EXPECT_EQ(readRealField(s), ExtendedReal());  // a line end stood before the end
+    EXPECT_EQ(readRealField(s), extended::ExtendedReal());  // a line end stood before the end
     EXPECT_EQ(pendingIoError, 0);
-    EXPECT_EQ(readRealField(s), ExtendedReal());  // now nothing at all is left
+    EXPECT_EQ(readRealField(s), extended::ExtendedReal());  // now nothing at all is left
     EXPECT_EQ(pendingIoError, invalidNumberError);
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "support/short_text_string.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct HexCase {
@@ -24,3 +26,5 @@ TEST(HexText8, GivesEightUpperCaseDigitsWithLeadingZeros)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

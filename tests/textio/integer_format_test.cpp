@@ -7,6 +7,8 @@
 
 #include "support/short_text_string.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct IntegerCase {
@@ -40,3 +42,5 @@ TEST(FormatInteger, MatchesDecimalConversionOverTheWholeRange)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+namespace TEST_FILE {
+
 namespace {
 
 IntegerParse parseText(const std::string& text)
@@ -101,3 +103,5 @@ TEST(IntegerParse, LeadingBlanksAndTabsArePassedOver)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

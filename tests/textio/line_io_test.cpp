@@ -10,6 +10,8 @@
 #include "support/test_handles.h"
 #include "textio/line_io.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class LineReading : public StreamTest {
@@ -285,3 +287,5 @@ TEST_F(LineWriting, WithACodePendingNothingIsWritten)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -9,6 +9,8 @@
 #include "support/extended_values.h"
 #include "textio/pending_io_error.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // A stream in the writing state without a handle: the bytes stay in its
@@ -56,7 +58,7 @@ TEST_F(NumberWriteTest, IntegerIsRightAlignedAndNeverCut)
 TEST_F(NumberWriteTest, RealIsRightAlignedAndNeverCut)
 {
     struct Case {
-        ExtendedReal value;
+        extended::ExtendedReal value;
         std::int32_t decimals;
         std::int32_t width;
         const char* text;
@@ -140,3 +142,5 @@ TEST_F(NumberWriteTest, WrongStateGivesTheCodesOfWriteText)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -17,6 +17,8 @@
 #include "support/extended_implementations.h"
 #include "support/extended_values.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
@@ -56,13 +58,13 @@ class UnusualPattern : public ::testing::TestWithParam<Pattern> {};
 
 TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlagInSoftware)
 {
-    expectTextWithoutStoppingFlag<SoftwareExtendedReal>(GetParam());
+    expectTextWithoutStoppingFlag<extended::SoftwareExtendedReal>(GetParam());
 }
 
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
 TEST_P(UnusualPattern, HasItsTextAndRaisesNoStoppingFlagOnTheX87Unit)
 {
-    expectTextWithoutStoppingFlag<X87ExtendedReal>(GetParam());
+    expectTextWithoutStoppingFlag<extended::X87ExtendedReal>(GetParam());
 }
 #endif
 
@@ -83,3 +85,5 @@ const Pattern patterns[] = {
 INSTANTIATE_TEST_SUITE_P(Table, UnusualPattern, ::testing::ValuesIn(patterns));
 
 }  // namespace
+
+}  // namespace TEST_FILE

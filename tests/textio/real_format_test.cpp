@@ -23,6 +23,8 @@
 #include "support/x87_state.h"
 #endif
 
+namespace TEST_FILE {
+
 namespace {
 
 // Every test of the formatter runs on each implementation of the real.
@@ -56,7 +58,7 @@ std::string formatDouble(double x, int decimals, int width)
 template <typename Real>
 void expectBits(const Real& v, std::uint16_t signAndExponent, std::uint64_t significand)
 {
-    EXPECT_EQ(v.bits(), (ExtendedBits{signAndExponent, significand}));
+    EXPECT_EQ(v.bits(), (extended::ExtendedBits{signAndExponent, significand}));
 }
 
 // ---------------------------------------------------------------------------
@@ -227,7 +229,7 @@ TEST(FormatRealOnX87, WorkedExamplesUnderTheProgramControlWord)
     for (const RealCase& c : workedExamples) {
         loadControlWord(defaultX87ControlWord);
         std::uint16_t loaded = readControlWord();  // reserved bit 6 reads as set
-        ShortText<255> text = formatReal(X87ExtendedReal::fromDouble(c.value), 2, 3);
+        ShortText<255> text = formatReal(extended::X87ExtendedReal::fromDouble(c.value), 2, 3);
         std::uint16_t after = readControlWord();
         loadControlWord(saved);
         EXPECT_EQ(after, loaded);
@@ -472,3 +474,5 @@ TYPED_TEST(FormatRealCrossCheck, LargeValuesKeepSixteenCorrectDigits)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

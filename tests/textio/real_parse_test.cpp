@@ -18,6 +18,8 @@
 #include "support/long_double_bits.h"
 #endif
 
+namespace TEST_FILE {
+
 // Every conversion runs on each implementation of the real: the tables'
 // expected bits, the same for all of them, are given as the program's
 // ExtendedReal.
@@ -68,7 +70,7 @@ TYPED_TEST_SUITE(RealParseOn, ExtendedImplementations, ExtendedImplementationNam
 
 struct RealTokenCase {
     const char* token;
-    ExtendedReal value;
+    extended::ExtendedReal value;
 };
 
 void PrintTo(const RealTokenCase& row, std::ostream* out) { *out << row.token; }
@@ -83,10 +85,13 @@ void expectExactBits(const RealTokenCase& row)
 
 class ValidRealTokens : public testing::TestWithParam<RealTokenCase> {};
 
-TEST_P(ValidRealTokens, ConvertToTheExactBitsInSoftware) { expectExactBits<SoftwareExtendedReal>(GetParam()); }
+TEST_P(ValidRealTokens, ConvertToTheExactBitsInSoftware)
+{
+    expectExactBits<extended::SoftwareExtendedReal>(GetParam());
+}
 
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
-TEST_P(ValidRealTokens, ConvertToTheExactBitsOnTheX87Unit) { expectExactBits<X87ExtendedReal>(GetParam()); }
+TEST_P(ValidRealTokens, ConvertToTheExactBitsOnTheX87Unit) { expectExactBits<extended::X87ExtendedReal>(GetParam()); }
 #endif
 
 // The expected values are exact constants or one correctly rounded operation
@@ -97,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RealTokenCase{"3.75", extendedDouble(3.75)}, RealTokenCase{"3.", extendedInteger(3)},
                     RealTokenCase{".5", extendedDouble(0.5)}, RealTokenCase{"-.5", extendedDouble(-0.5)},
                     RealTokenCase{"1E2", extendedInteger(100)}, RealTokenCase{"1e+2", extendedInteger(100)},
-                    RealTokenCase{"32e-1", nearestQuotient(32, 10)}, RealTokenCase{"-0", -ExtendedReal()},
-                    RealTokenCase{"-0.0", -ExtendedReal()}, RealTokenCase{"0", ExtendedReal()},
-                    RealTokenCase{"+0.", ExtendedReal()}, RealTokenCase{"2.8", nearestQuotient(28, 10)},
+                    RealTokenCase{"32e-1", nearestQuotient(32, 10)}, RealTokenCase{"-0", -extended::ExtendedReal()},
+                    RealTokenCase{"-0.0", -extended::ExtendedReal()}, RealTokenCase{"0", extended::ExtendedReal()},
+                    RealTokenCase{"+0.", extended::ExtendedReal()}, RealTokenCase{"2.8", nearestQuotient(28, 10)},
                     RealTokenCase{"0.1", nearestQuotient(1, 10)}, RealTokenCase{"+1.5", extendedDouble(1.5)},
                     RealTokenCase{"-7", extendedInteger(-7)}, RealTokenCase{"1e0", extendedInteger(1)},
                     RealTokenCase{"5e-0", extendedInteger(5)}, RealTokenCase{"12.5e3", extendedInteger(12500)},
@@ -108,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RealTokenCase{"1.1e5", nearestQuotient(11, 10) * extendedInteger(100000)},
                     RealTokenCase{"1.23e-2", nearestQuotient(123, 100) / extendedInteger(100)},
                     RealTokenCase{"-2.5E+1", extendedInteger(-25)}, RealTokenCase{"0003.2500", extendedDouble(3.25)},
-                    RealTokenCase{"1e-5000", ExtendedReal()}, RealTokenCase{"-1e-5000", -ExtendedReal()},
+                    RealTokenCase{"1e-5000", extended::ExtendedReal()},
+                    RealTokenCase{"-1e-5000", -extended::ExtendedReal()},
                     RealTokenCase{"18446744073709551615", extendedFromFields(0x403E, ~0ull)}));
 
 struct MalformedRealCase {
@@ -123,20 +129,20 @@ void expectFailure(const MalformedRealCase& row)
 {
     RealParseOf<Real> parsed = parseText<Real>(row.token);
     EXPECT_EQ(parsed.errorPosition, row.errorPosition) << row.token;
-    EXPECT_EQ(parsed.value.bits(), (ExtendedBits{0, 0})) << row.token;
+    EXPECT_EQ(parsed.value.bits(), (extended::ExtendedBits{0, 0})) << row.token;
 }
 
 class MalformedRealTokens : public testing::TestWithParam<MalformedRealCase> {};
 
 TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZeroInSoftware)
 {
-    expectFailure<SoftwareExtendedReal>(GetParam());
+    expectFailure<extended::SoftwareExtendedReal>(GetParam());
 }
 
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
 TEST_P(MalformedRealTokens, FailAtTheOffendingByteWithPositiveZeroOnTheX87Unit)
 {
-    expectFailure<X87ExtendedReal>(GetParam());
+    expectFailure<extended::X87ExtendedReal>(GetParam());
 }
 #endif
 
@@ -175,7 +181,7 @@ class OverflowingRealTokens : public testing::TestWithParam<OverflowCase> {};
 TEST_P(OverflowingRealTokens, RaiseTheOverflowFlagOnTheX87Unit)
 {
     clearX87Flags();
-    RealParseOf<X87ExtendedReal> parsed = parseText<X87ExtendedReal>(GetParam().token);
+    RealParseOf<extended::X87ExtendedReal> parsed = parseText<extended::X87ExtendedReal>(GetParam().token);
     std::uint16_t status = x87Status();
     EXPECT_NE(status & x87Overflow, 0) << GetParam().token;
     EXPECT_EQ(parsed.errorPosition, GetParam().errorPosition) << GetParam().token;
@@ -258,3 +264,5 @@ TYPED_TEST(RealParseOn, AgreesWithStrtoldOnShortDecimalTokens)
 #endif
 
 }  // namespace
+
+}  // namespace TEST_FILE

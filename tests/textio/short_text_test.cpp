@@ -10,6 +10,8 @@
 
 #include "support/short_text_string.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(AssignShortText, TakesTheSourceUpToTheCapacityBoundedByTheTextsOwn)
@@ -39,3 +41,5 @@ TEST(AssignShortText, TakesTheSourceUpToTheCapacityBoundedByTheTextsOwn)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -13,6 +13,8 @@
 #include "textio/map_system_error.h"
 #include "textio/stream_buffer.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class TextStreamTest : public StreamTest {};
@@ -223,3 +225,5 @@ TEST(MapSystemError, MediaErrorsMoveUpAndRefusalsBecomeAccessDenied)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

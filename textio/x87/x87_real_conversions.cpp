@@ -6,6 +6,6 @@
 #include "textio/real_format_steps.h"
 #include "textio/real_parse_steps.h"
 
-template ShortText<255> formatReal<X87ExtendedReal>(const X87ExtendedReal& x, std::int32_t decimals,
-                                                    std::int32_t width);
-template RealParseOf<X87ExtendedReal> parseReal<X87ExtendedReal>(ByteView token);
+template ShortText<255> formatReal<extended::X87ExtendedReal>(const extended::X87ExtendedReal& x, std::int32_t decimals,
+                                                              std::int32_t width);
+template RealParseOf<extended::X87ExtendedReal> parseReal<extended::X87ExtendedReal>(ByteView token);

@@ -9,7 +9,8 @@
         .p2align 2
 enterWithNullFrame:
         mov     x29, #0
-        blr     x0                      // the driver's call
+        blr     x0
+driverCallReturn:                       // the driver's return point: a report's last caller
         bl      driverReturned
         brk     #1
         .size   enterWithNullFrame, .-enterWithNullFrame

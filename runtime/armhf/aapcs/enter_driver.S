@@ -14,7 +14,8 @@ enterWithNullFrame:
         mov     r12, sp
         bic     r12, r12, #7
         mov     sp, r12
-        blx     r0                      // the driver's call
+        blx     r0
+driverCallReturn:                       // the driver's return point: a report's last caller
         bl      driverReturned
         udf     #0
         .size   enterWithNullFrame, .-enterWithNullFrame

@@ -10,7 +10,8 @@ enterWithNullFrame:
         movl    4(%esp), %eax
         xorl    %ebp, %ebp
         andl    $-16, %esp
-        call    *%eax                   # the driver's call
+        call    *%eax
+driverCallReturn:                       # the driver's return point: a report's last caller
         call    driverReturned
         ud2
         .size   enterWithNullFrame, .-enterWithNullFrame

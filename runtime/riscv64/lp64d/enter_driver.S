@@ -10,7 +10,8 @@
 enterWithNullFrame:
         li      s0, 0
         andi    sp, sp, -16
-        jalr    a0                      // the driver's call
+        jalr    a0
+driverCallReturn:                       // the driver's return point: a report's last caller
         call    driverReturned
         ebreak
         .size   enterWithNullFrame, .-enterWithNullFrame

@@ -13,7 +13,8 @@ enterWithNullFrame:
         aghi    %r15, -160              // the save area the driver fills
         lghi    %r11, 0
         stg     %r11, 0(%r15)           // a null back chain
-        basr    %r14, %r2               // the driver's call
+        basr    %r14, %r2
+driverCallReturn:                       // the driver's return point: a report's last caller
         brasl   %r14, driverReturned
         .short  0                       // an illegal instruction
         .size   enterWithNullFrame, .-enterWithNullFrame

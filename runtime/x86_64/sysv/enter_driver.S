@@ -9,7 +9,8 @@
 enterWithNullFrame:
         xorl    %ebp, %ebp
         andq    $-16, %rsp
-        call    *%rdi                   # the driver's call
+        call    *%rdi
+driverCallReturn:                       # the driver's return point: a report's last caller
         call    driverReturned
         ud2
         .size   enterWithNullFrame, .-enterWithNullFrame

@@ -15,7 +15,8 @@ enterWithNullFrame:
         .seh_stackalloc 32
         .seh_endprologue
         xorl    %ebp, %ebp
-        call    *%rcx                   # the driver's call
+        call    *%rcx
+driverCallReturn:                       # the driver's return point: a report's last caller
         call    driverReturned
         ud2
         .seh_endproc

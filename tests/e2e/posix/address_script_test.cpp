@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -15,6 +16,9 @@
 #include "support/command_run.h"
 #include "support/extended_implementations.h"
 #include "support/input_file_test.h"
+#include "support/symbols.h"
+
+namespace TEST_FILE {
 
 namespace {
 
@@ -112,9 +116,38 @@ protected:
     }
 };
 
-// The driver's return point into the start-up, named by its call: the line
-// of the processor's start-up marked as the driver's call.
-const Place driverCall{STUDENT_RECORDS_START_UP_SOURCE, "the driver's call"};
+// The driver's return point into the start-up, the label driverCallReturn
+// of the processor's start-up right after its call of the driver.
+std::uint64_t driverReturnPoint() { return programSymbol("driverCallReturn").start; }
+
+// The place of the driver's call, the instruction before its return point,
+// as addr2line names it: "/runtime/<processor>/<convention>/enter_driver.S:12";
+// empty when it is not in the start-up's source.
+std::string driverCallSuffix()
+{
+    std::ostringstream before;
+    before << std::hex << driverReturnPoint() - 1;
+    CommandResult found = runCommand({"addr2line", "-e", STUDENT_RECORDS_PROGRAM, before.str()});
+    const std::string source = "/" STUDENT_RECORDS_START_UP_SOURCE ":";
+    size_t at = found.standardOutput.find(source);
+    if (at == std::string::npos) return "";
+    size_t end = found.standardOutput.find_first_not_of("0123456789", at + source.size());
+    return found.standardOutput.substr(at, end - at);
+}
+
+// The last caller line of a report: the driver's return point, which the
+// script names by the driver's call.
+void expectDriverReturn(const NamedLine& line, const std::string& output)
+{
+    ASSERT_NE(driverReturnPoint(), 0u) << "no driverCallReturn in the program";
+    size_t dollar = line.reportLine.find('$');
+    ASSERT_NE(dollar, std::string::npos) << line.reportLine;
+    EXPECT_EQ(hexValue(line.reportLine.substr(dollar + 1)), driverReturnPoint()) << line.reportLine;
+    std::string call = driverCallSuffix();
+    ASSERT_FALSE(call.empty()) << "the driver's call is not in " << STUDENT_RECORDS_START_UP_SOURCE;
+    ASSERT_EQ(line.places.size(), 1u) << output;
+    EXPECT_TRUE(names(line.places[0], call)) << "expected " << call << ":\n" << output;
+}
 
 struct StopCase {
     const char* what;
@@ -153,8 +186,7 @@ TEST_P(NamedStop, TheErrorAddressAndTheCallerAreNamedAtTheirLines)
     for (const std::string& place : lines[0].places) inChain = inChain || names(place, outer);
     EXPECT_TRUE(inChain) << "no inlined-by step at " << outer << ":\n" << result.standardOutput;
 
-    ASSERT_EQ(lines[2].places.size(), 1u) << result.standardOutput;
-    EXPECT_TRUE(names(lines[2].places[0], placeSuffix(driverCall))) << result.standardOutput;
+    expectDriverReturn(lines[2], result.standardOutput);
 }
 
 // An I/O stop is found by the check right after the operation: its error
@@ -210,8 +242,7 @@ TEST_F(AddressScript, CallerLinesOfADeepStopNameTheirCalls)
     for (size_t i = 2; i < lines.size(); i++)
         for (const std::string& place : lines[i].places) named = named || names(place, gpaLine);
     EXPECT_TRUE(named) << "no caller line at " << gpaLine << ":\n" << result.standardOutput;
-    ASSERT_EQ(lines.back().places.size(), 1u);
-    EXPECT_TRUE(names(lines.back().places[0], placeSuffix(driverCall))) << result.standardOutput;
+    expectDriverReturn(lines.back(), result.standardOutput);
 }
 
 // A report starts where the cursor stands: here right after the first
@@ -306,3 +337,5 @@ TEST_F(AddressScript, MinusENamesTheProgram)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -12,6 +12,8 @@
 #include "support/example_data.h"
 #include "support/input_file_test.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const std::string versionAnswer = "student-records " STUDENT_RECORDS_VERSION "\r\n";
@@ -154,3 +156,5 @@ TEST(ManualPageVersion, IsTheVersionOfTheBuild)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

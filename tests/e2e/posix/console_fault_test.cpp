@@ -20,6 +20,8 @@
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const std::string records =
@@ -134,3 +136,5 @@ INSTANTIATE_TEST_SUITE_P(Runs, ConsoleFault, ::testing::ValuesIn(consoleCases),
                          [](const ::testing::TestParamInfo<ConsoleCase>& info) { return testNameOf(info.param.what); });
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -13,6 +13,8 @@
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class Dialogue : public ::testing::Test {
@@ -91,7 +93,8 @@ TEST_F(Dialogue, BackslashSeparatesFolders)
 }
 
 // A stop in the driver: the report follows what the console had, and names
-// the check's return point and the driver's return point into the start-up.
+// the check's return point and the driver's return point into the start-up
+// (the start-up's label driverCallReturn).
 void expectDriverStop(const RunResult& result, unsigned number, const std::string& before)
 {
     EXPECT_EQ(result.exitCode, static_cast<int>(number % 256));
@@ -102,11 +105,11 @@ void expectDriverStop(const RunResult& result, unsigned number, const std::strin
     EXPECT_EQ(report.repeatedAddress, report.errorAddress);
     ASSERT_EQ(report.callerCount, 1);
     SymbolRange driver = programSymbol("_Z10runProgramv");
-    SymbolRange startUp = programSymbol("enterWithNullFrame");
+    SymbolRange driverReturn = programSymbol("driverCallReturn");
     ASSERT_GT(driver.size, 0u);
-    ASSERT_GT(startUp.size, 0u);
+    ASSERT_TRUE(driverReturn.found);
     EXPECT_TRUE(driver.contains(hexValue(report.errorAddress))) << report.errorAddress;
-    EXPECT_TRUE(startUp.contains(hexValue(report.callerAddresses[0]))) << report.callerAddresses[0];
+    EXPECT_EQ(hexValue(report.callerAddresses[0]), driverReturn.start) << report.callerAddresses[0];
 }
 
 TEST_F(Dialogue, AMissingInputFileStopsWith2AndTheOutputFileIsNotCreated)
@@ -251,3 +254,5 @@ TEST(DialogueInput, StandardInputClosedStopsWithInvalidHandle)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

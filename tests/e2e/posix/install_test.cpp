@@ -13,6 +13,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 TEST(Install, IntoAFreshPrefixGivesARunningProgramItsAddressScriptAndItsManualPage)
 {
     TempDir prefix;
@@ -45,3 +47,5 @@ TEST(Install, TheRunnerStartsTheProgramItIsGiven)
     EXPECT_EQ(result.exitCode, 123);
     EXPECT_EQ(result.standardOutput, "");
 }
+
+}  // namespace TEST_FILE

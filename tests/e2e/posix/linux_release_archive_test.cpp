@@ -21,6 +21,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 #ifdef STUDENT_RECORDS_LINUX_ARCHIVE
@@ -158,3 +160,5 @@ TEST_F(LinuxReleaseArchive, TheImageRunsTheExampleAndTheScriptBesideItNamesItsRe
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

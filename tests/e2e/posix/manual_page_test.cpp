@@ -15,6 +15,8 @@
 #include "support/command_run.h"
 #include "support/run_time_error_table.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const std::string manualPage = STUDENT_RECORDS_MANUAL_PAGE;
@@ -136,3 +138,5 @@ TEST(ManualPage, ExitStatusGivesEachErrorNumberItsMeaning)
             << "error " << row.number << " is missing from EXIT STATUS";
     }
 }
+
+}  // namespace TEST_FILE

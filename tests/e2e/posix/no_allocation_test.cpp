@@ -18,6 +18,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct CountedRun {
@@ -139,5 +141,7 @@ TEST(PeakMemory, DoesNotGrowWithTheInput)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE
 
 #endif  // ALLOCATION_COUNTED_PROGRAM

@@ -20,6 +20,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,3 +145,5 @@ TEST(DebianPackage, UnpackedItRunsTheExampleAndNamesTheAddressesOfAReport)
                     readFile(STUDENT_RECORDS_SOURCE_DIR "/" + document))
             << document << " is not the source tree's";
 }
+
+}  // namespace TEST_FILE

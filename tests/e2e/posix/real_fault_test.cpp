@@ -12,6 +12,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class RealFault : public ::testing::Test {
@@ -134,3 +136,5 @@ TEST_F(RealFault, AnOutputFileAtTheFileSizeLimitStopsWith101AndKeepsAllItTook)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

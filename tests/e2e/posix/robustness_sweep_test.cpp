@@ -21,6 +21,8 @@
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // The exit codes of the table of run-time errors.
@@ -214,3 +216,5 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RobustnessSweep, ::testing::ValuesIn(kinds),
                          [](const ::testing::TestParamInfo<SweepKind>& info) { return testNameOf(info.param.what); });
 
 }  // namespace
+
+}  // namespace TEST_FILE

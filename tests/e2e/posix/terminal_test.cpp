@@ -13,6 +13,8 @@
 #include "support/temp_dir.h"
 #include "support/terminal_run.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const std::string inputPrompt = "Please enter the input file name (Ex. file.txt): ";
@@ -198,3 +200,5 @@ TEST(Terminal, CtrlCEndsAtOnceAndTheListingsNotYetHandedOverAreLost)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -17,6 +17,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // A run in the folder, on the example's input file as in.txt, with the names
@@ -186,3 +188,5 @@ TEST(WindowsUsage, NamesTheErrorTableTheUserGuideAndTheMapFileOnly)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

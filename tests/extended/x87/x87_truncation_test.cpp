@@ -14,6 +14,8 @@
 #include "support/long_double_bits.h"
 #include "support/x87_state.h"
 
+namespace TEST_FILE {
+
 using namespace extended;
 
 namespace {
@@ -190,3 +192,5 @@ TEST(X87Truncation, WithoutTheTruncatingStoreTheControlWordIsSwitched)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

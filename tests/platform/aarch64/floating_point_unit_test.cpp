@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace TEST_FILE {
+
 namespace {
 
 std::uint64_t readFpcr()
@@ -44,3 +46,5 @@ TEST(FloatingPointUnit, StartUpClearsTheControlAndTheFlags)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace TEST_FILE {
+
 namespace {
 
 std::uint32_t readFpscr()
@@ -37,3 +39,5 @@ TEST(FloatingPointUnit, StartUpClearsTheControlAndTheFlags)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

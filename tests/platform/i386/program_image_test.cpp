@@ -15,6 +15,8 @@
 
 #include "support/command_run.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const char* const x87Arithmetic[] = {"fadd",   "fsub",    "fmul",  "fdiv",  "fsqrt", "fprem",  "frndint", "fcom",
@@ -74,3 +76,5 @@ TEST(ProgramImage, NoX87ArithmeticInTheCodeOfThisBuild)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -16,6 +16,8 @@
 #include "support/child_process.h"
 #include "support/test_handles.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 using Read = bool (*)(std::uintptr_t address, std::uint8_t* bytes, int count);
@@ -82,3 +84,5 @@ TEST(OwnMemoryReadThroughPipe, RefusesMoreThanOnePieceAndFailsWithoutDescriptors
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

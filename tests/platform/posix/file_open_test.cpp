@@ -20,6 +20,8 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 enum class Open { reading, writing };
@@ -444,3 +446,5 @@ INSTANTIATE_TEST_SUITE_P(Calls, FailingCall,
                          });
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -21,6 +21,8 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // A system call table that interrupts every other call and moves at most a
@@ -283,3 +285,5 @@ TEST(HandleKinds, StandardHandlesAreTheFirstThreeDescriptors)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -10,6 +10,8 @@
 #include "platform/processor_exception_delivery.h"
 #include "support/child_process.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // What the filter saw, and the level the trap was raised for.
@@ -73,3 +75,5 @@ TEST(FloatingPointTrap, WithoutAFilterThatResumesTheProcessEndsBySigfpe)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

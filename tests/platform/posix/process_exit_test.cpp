@@ -7,6 +7,8 @@
 #include "platform/posix/system_calls.h"
 #include "support/child_process.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 void exitOneHigher(int code) { realSystemCalls.exit(code + 1); }
@@ -34,3 +36,5 @@ TEST(ProcessExit, AReplacementThatReturnsStillEndsTheProcessWithTheCode)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

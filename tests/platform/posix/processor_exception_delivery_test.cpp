@@ -11,6 +11,8 @@
 #include "platform/common/instruction_probe.h"
 #include "support/child_process.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // What the filter below saw of the last exception. The filter steps over the
@@ -152,3 +154,5 @@ INSTANTIATE_TEST_SUITE_P(Senders, SentByAProcess,
                                          SentSignal{"sigqueue", SIGFPE, bySigqueue}));
 
 }  // namespace
+
+}  // namespace TEST_FILE

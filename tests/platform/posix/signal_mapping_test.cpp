@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ostream>
 
+namespace TEST_FILE {
+
 namespace {
 
 struct SignalCase {
@@ -123,3 +125,5 @@ TEST(StackRegion, StackNearTheBottomOfMemoryNeverCoversNull)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 unsigned long readFcsr()
@@ -30,3 +32,5 @@ TEST(FloatingPointUnit, StartUpClearsTheRoundingModeAndTheFlags)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 unsigned readFpc()
@@ -30,3 +32,5 @@ TEST(FloatingPointUnit, StartUpClearsTheControlAndTheFlags)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace TEST_FILE {
+
 namespace {
 
 // The start of the routine that holds a code address.
@@ -112,3 +114,5 @@ TEST_F(WindowsCallerWalk, ALevelOutsideTheStackEndsTheWalk)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -16,6 +16,8 @@
 #include "platform/handle_info.h"
 #include "support/temp_dir.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class WindowsFileOpen : public testing::Test {
@@ -112,3 +114,5 @@ TEST_F(WindowsFileOpen, TheNullDeviceIsACharacterDevice)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

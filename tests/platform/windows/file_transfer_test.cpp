@@ -16,6 +16,8 @@
 #include "support/test_handles.h"
 #include "textio/stream_buffer.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const std::uint8_t* rawBytes(const char* text) { return reinterpret_cast<const std::uint8_t*>(text); }
@@ -149,3 +151,5 @@ TEST_F(WindowsPipeStream, TheSameFileOpenedTwiceGives5AndKeepsItsBytes)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

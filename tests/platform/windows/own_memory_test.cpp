@@ -10,6 +10,8 @@
 #include "platform/windows/system_calls.h"
 #include "support/test_handles.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(WindowsOwnMemory, ReadsAReadableWindowAndRefusesOneThatEndsInAPageWithoutAccess)
@@ -57,3 +59,5 @@ TEST(WindowsOwnMemory, AFailedOrPartialReadProcessMemoryIsNoRead)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

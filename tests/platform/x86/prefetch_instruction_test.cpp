@@ -8,6 +8,8 @@
 
 #include "support/test_handles.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct PrefetchCase {
@@ -97,3 +99,5 @@ TEST(PrefetchInstructionRead, WholeWindowMustBeReadable)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

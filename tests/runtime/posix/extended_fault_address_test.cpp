@@ -9,6 +9,8 @@
 #include "support/fault_program_run.h"
 #include "support/symbols.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class ExtendedFaultAddress : public testing::TestWithParam<ExtendedFaultCase> {};
@@ -36,3 +38,5 @@ TEST_P(ExtendedFaultAddress, TheX87UnitStopsTheSameWay)
 INSTANTIATE_TEST_SUITE_P(Exceptions, ExtendedFaultAddress, testing::ValuesIn(extendedFaultCases));
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -16,6 +16,8 @@
 #include "textio/stream_buffer.h"
 #include "textio/stream_lifecycle.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // In a child: standard output goes to the given file, the streams start.
@@ -107,3 +109,5 @@ TEST(StopAfterAWriteOut, HandsNoPieceOverTwice)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -17,6 +17,8 @@
 #include "support/short_text_string.h"
 #include "support/stream_fixture.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(CodeAddressText, IsTwoBlanksADollarAndEightHexDigits)
@@ -165,3 +167,5 @@ TEST(ReportReader, TakesALongCallerChainWhole)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

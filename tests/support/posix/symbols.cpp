@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 SymbolRange programSymbol(const std::string& mangledName) { return symbolOf(STUDENT_RECORDS_PROGRAM, mangledName); }
 
@@ -14,12 +15,13 @@ SymbolRange symbolOf(const std::string& programPath, const std::string& mangledN
     char line[1024];
     while (fgets(line, sizeof line, listing) != nullptr) {
         std::istringstream fields(line);
-        std::string address, size, kind, name;
-        if (!(fields >> address >> size >> kind >> name)) continue;
-        if (name == mangledName) {
-            range.start = hexValue(address);
-            range.size = hexValue(size);
-        }
+        // "address size kind name", or "address kind name" for a label
+        std::vector<std::string> words;
+        for (std::string word; fields >> word;) words.push_back(word);
+        if (words.size() < 3 || words.back() != mangledName) continue;
+        range.found = true;
+        range.start = hexValue(words[0]);
+        range.size = words.size() == 4 ? hexValue(words[1]) : 0;
     }
     pclose(listing);
     return range;

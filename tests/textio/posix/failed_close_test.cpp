@@ -11,6 +11,8 @@
 #include "support/stream_fixture.h"
 #include "textio/stream_buffer.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class FailedClose : public StreamTest {
@@ -51,3 +53,5 @@ TEST_F(FailedClose, AfterAFailedWriteOutKeepsTheWriteOutsNumberAndReleasesTheFil
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -14,6 +14,8 @@
 #include "support/stream_fixture.h"
 #include "textio/stream_buffer.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class FileStreamRegistry : public StreamTest {
@@ -72,3 +74,5 @@ TEST_F(FileStreamRegistry, AHandleThatFailedIsWrittenOutAgainOnceAStreamOpensOnI
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE

@@ -8,6 +8,8 @@
 #include "support/stream_fixture.h"
 #include "textio/stream_buffer.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class FullDeviceTest : public StreamTest {};
@@ -27,3 +29,5 @@ TEST_F(FullDeviceTest, AFailedWriteOutIs101AndEmptiesTheBuffer)
 }
 
 }  // namespace
+
+}  // namespace TEST_FILE
