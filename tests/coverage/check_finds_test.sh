@@ -8,8 +8,7 @@ set -eu
 list=$1
 report=$2
 shift 2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../support/script_checks.sh"
 
 first=$(sed -n 2p "$list")
 condition=$(printf '%s\n' "$first" | cut -f3)
@@ -21,20 +20,9 @@ turned=$([ "$outcome" = true ] && echo false || echo true)
     printf 'app/command_line.cpp\tanswer\tno such condition\ttrue\tmatches nothing\n'
 } > "$work/list.tsv"
 
-if "$@" --unreached "$work/list.tsv" --report "$report" > "$work/output" 2>&1; then
-    cat "$work/output"
-    echo "FAILED: the check passed"
-    exit 1
-fi
-failures=0
-expect() {
-    if ! grep -qF -- "$1" "$work/output"; then
-        echo "FAILED: no line with: $1"
-        failures=$((failures + 1))
-    fi
-}
-expect "\`$condition\` never $outcome"
-expect "\`$condition\`: listed as never $turned, but a test took $turned"
-expect "\`no such condition\`: matches no branch"
+fails "$@" --unreached "$work/list.tsv" --report "$report"
+check grep -qF -- "\`$condition\` never $outcome" "$work/output"
+check grep -qF -- "\`$condition\`: listed as never $turned, but a test took $turned" "$work/output"
+check grep -qF -- "\`no such condition\`: matches no branch" "$work/output"
 [ "$failures" -eq 0 ] || cat "$work/output"
-exit "$failures"
+report_checks

@@ -6,7 +6,7 @@
 # the tree that does not exist is planted in a document.
 set -eu
 source=$1
-. "$(dirname "$0")/script_checks.sh"
+. "$(dirname "$0")/../support/script_checks.sh"
 check_docs() { sh "$source/tools/check-docs" "$@"; }
 
 mkdir -p "$work/tree/doc" "$work/tree/tools"

@@ -7,7 +7,7 @@
 # of the manual page stays as it was written.
 set -eu
 source=$1
-. "$(dirname "$0")/script_checks.sh"
+. "$(dirname "$0")/../support/script_checks.sh"
 
 mkdir -p "$work/tree/tools" "$work/tree/doc/data"
 cp "$source/tools/make-docs" "$work/tree/tools/"

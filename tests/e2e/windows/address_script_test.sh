@@ -8,10 +8,7 @@ set -eu
 script=$1
 program=$2
 shift 2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { if ! "$@"; then echo "FAILED: $*"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/../../support/script_checks.sh"
 
 cp "$program" "$script" "$work/"
 printf 'smith\r\n20 3,5\r\n' > "$work/in.txt"
@@ -29,5 +26,4 @@ check grep -q 'record_loop\.h:[0-9]' "$work/named"
 check sh -c "tail -n 2 '$work/named' | grep -q 'enterWithNullFrame at .*enter_driver\.S:[0-9]'"
 check sh -c "! grep -q '??' '$work/named'"
 
-echo "$failures failed checks"
-[ "$failures" -eq 0 ]
+report_checks

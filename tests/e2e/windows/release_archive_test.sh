@@ -11,10 +11,7 @@ set -eu
 archive=$1
 source=$2
 shift 2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { if ! "$@"; then echo "FAILED: $*"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/../../support/script_checks.sh"
 
 check test "$(head -c 4 "$archive" | od -An -c | tr -d ' ')" = 'PK003004'
 mkdir "$work/unpacked"
@@ -54,5 +51,4 @@ done
 # The map names the program's functions at their addresses.
 check grep -q '0x0000000000[0-9a-f]* *runProgram()' "$folder/student-records.map"
 
-echo "$failures failed checks"
-[ "$failures" -eq 0 ]
+report_checks

@@ -1,4 +1,4 @@
-# The checks of a test script, sourced by it: a scratch folder $work, removed
+# The checks of a test script (sh), sourced by it: a scratch folder $work, removed
 # at the end; check COMMAND... counts a failure when the command fails, fails
 # COMMAND... when it passes (its output kept in $work/output);
 # report_checks ends the script with the count, failing when it is not 0.
