@@ -14,10 +14,12 @@
 // aarch64 the FPCR (no flush to zero either) and the FPSR, riscv64 the fcsr,
 // s390x the FPC.
 
-// The run time's set-up, once: learns what the unit offers and loads the
-// control state.
-void setUpFloatingPoint();
+// The run time's set-up, once, in its initialisation: learns what the
+// processor and the system offer of the unit (on x86, whether SSE is
+// available) and loads the control state.
+void detectProcessorFeatures();
 
 // Initialises the unit without waiting for pending exceptions and loads the
-// control state above (before the set-up, on x86, without SSE's).
-void loadFloatingPointControl();
+// control state above (before detectProcessorFeatures, on x86, without
+// SSE's): at process entry, in the set-up, and before a stop that asks for it.
+void resetFloatingPoint();

@@ -19,6 +19,6 @@ extern "C" void takeDeferredStop()
 {
     if (deferredStopCount > 0) deferredStopCount--;
     std::uint8_t slot = deferredStopCount;
-    if (deferredStops.needsFloatingPointReset[slot]) loadFloatingPointControl();
+    if (deferredStops.needsFloatingPointReset[slot]) resetFloatingPoint();
     stopWithError(deferredStops.errorNumber[slot], deferredStops.fault[slot]);
 }

@@ -6,7 +6,7 @@
 
 void initialiseRuntime()
 {
-    setUpFloatingPoint();
+    detectProcessorFeatures();
     setUpStandardStreams();
     pendingIoError = 0;
 }

@@ -13,7 +13,7 @@ void processEntry(ProgramDriver driver)
     turnWriteSignalsIntoErrors();
     turnProcessorExceptionsIntoStops();
     deliverExtendedExceptionsAsProcessorExceptions();
-    loadFloatingPointControl();
+    resetFloatingPoint();
     enterWithNullFrame(driver);
 }
 

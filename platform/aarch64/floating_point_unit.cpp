@@ -1,6 +1,6 @@
 #include "platform/floating_point_unit.h"
 
-void loadFloatingPointControl() { asm volatile("msr fpcr, xzr\n\tmsr fpsr, xzr" : : : "memory"); }
+void resetFloatingPoint() { asm volatile("msr fpcr, xzr\n\tmsr fpsr, xzr" : : : "memory"); }
 
 // Nothing to learn: the unit is the same on every processor of the kind.
-void setUpFloatingPoint() { loadFloatingPointControl(); }
+void detectProcessorFeatures() { resetFloatingPoint(); }

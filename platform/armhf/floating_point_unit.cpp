@@ -3,7 +3,7 @@
 // FPSCR cleared: rounding to nearest, every exception trap off (the software
 // arithmetic raises the stops itself), no flush to zero, no default NaN, the
 // cumulative flags cleared.
-void loadFloatingPointControl() { asm volatile("vmsr fpscr, %0" : : "r"(0u) : "memory"); }
+void resetFloatingPoint() { asm volatile("vmsr fpscr, %0" : : "r"(0u) : "memory"); }
 
 // Nothing to learn: the unit is the same on every processor of the kind.
-void setUpFloatingPoint() { loadFloatingPointControl(); }
+void detectProcessorFeatures() { resetFloatingPoint(); }

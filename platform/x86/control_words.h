@@ -1,5 +1,5 @@
 #pragma once
-// The control words that loadFloatingPointControl loads on x86.
+// The control words that resetFloatingPoint loads on x86.
 
 #include <cstdint>
 

@@ -5,13 +5,13 @@
 #include "platform/x86/control_words.h"
 #include "platform/x86/sse_support.h"
 
-void setUpFloatingPoint()
+void detectProcessorFeatures()
 {
     detectSse();
-    loadFloatingPointControl();
+    resetFloatingPoint();
 }
 
-void loadFloatingPointControl()
+void resetFloatingPoint()
 {
     std::uint16_t controlWord = defaultX87ControlWord;
     asm volatile("fninit\n\tfldcw %0\n\tfwait" : : "m"(controlWord));

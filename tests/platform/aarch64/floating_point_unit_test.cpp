@@ -35,7 +35,7 @@ TEST(FloatingPointUnit, StartUpClearsTheControlAndTheFlags)
     volatile double quotient = one / zero;  // sets the zero-division flag
     (void)quotient;
     ASSERT_NE(readFpsr() & 0x9F, 0u);
-    loadFloatingPointControl();
+    resetFloatingPoint();
     EXPECT_EQ(readFpcr(), 0u);
     EXPECT_EQ(readFpsr() & 0x9F, 0u);
     // Three quarters of a unit in the last place above 1 rounds up to nearest

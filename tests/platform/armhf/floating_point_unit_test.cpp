@@ -29,7 +29,7 @@ TEST(FloatingPointUnit, StartUpClearsTheControlAndTheFlags)
     volatile double quotient = one / zero;  // sets the zero-division flag
     (void)quotient;
     ASSERT_NE(readFpscr() & 0x9F, 0u);
-    loadFloatingPointControl();
+    resetFloatingPoint();
     EXPECT_EQ(readFpscr(), 0u);
     // Three quarters of a unit in the last place above 1 rounds up to nearest
     // (toward zero it would be cut back to 1).

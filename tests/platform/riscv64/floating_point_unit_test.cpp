@@ -22,7 +22,7 @@ TEST(FloatingPointUnit, StartUpClearsTheRoundingModeAndTheFlags)
     volatile double quotient = one / zero;
     (void)quotient;
     ASSERT_NE(readFcsr() & 0x1F, 0u);
-    loadFloatingPointControl();
+    resetFloatingPoint();
     EXPECT_EQ(readFcsr(), 0u);
     // Three quarters of a unit in the last place above 1 rounds up to nearest
     // (toward zero it would be cut back to 1).

@@ -22,7 +22,7 @@ TEST(FloatingPointUnit, StartUpClearsTheControlAndTheFlags)
     volatile double quotient = one / zero;
     (void)quotient;
     ASSERT_NE(readFpc() & 0x00F80000u, 0u);
-    loadFloatingPointControl();
+    resetFloatingPoint();
     EXPECT_EQ(readFpc(), 0u);
     // Three quarters of a unit in the last place above 1 rounds up to nearest
     // (toward zero it would be cut back to 1).
