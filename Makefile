@@ -57,7 +57,10 @@ run: program
 test: test-x86_64
 
 # What `make install` put in place is listed, one file a line, in
-# build/install_manifest.txt: `make uninstall` removes those files.
+# build/install_manifest.txt, which only `make install` writes (the tests
+# install their one component alone, into a list of its own): `make
+# uninstall` removes those files, then the folders of the program's own
+# (share/doc/student-records/ and those in it) that are left empty.
 install: configure-x86_64
 	cmake --build --preset x86_64 --target student-records manual-page
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -65,6 +68,8 @@ install: configure-x86_64
 uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "$(BUILD)/install_manifest.txt: nothing was installed from $(BUILD)"; exit 1; }
 	tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 rm -f --
+	sed -n 's|/[^/]*$$||p' $(BUILD)/install_manifest.txt | grep '/student-records\(/\|$$\)' | sort -ru | \
+	    xargs -r rmdir --ignore-fail-on-non-empty --
 	rm -f $(BUILD)/install_manifest.txt
 
 # build/student-records_<version>-1_<arch>.deb: the program and the files

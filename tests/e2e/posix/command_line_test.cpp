@@ -81,6 +81,8 @@ TEST_F(CommandLine, TheUsageNamesThePromptsTheManualPageAndTheErrorTable)
         "man student-records",
         "EXIT STATUS",
         "doc/run-time-errors.md",
+        "share/doc/student-records/",
+        "/usr/share/doc/student-records/",
         "student-records-addresses",
     };
     for (const char* text : wanted) EXPECT_NE(usage.find(text), std::string::npos) << "missing: " << text;

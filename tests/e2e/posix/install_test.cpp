@@ -1,8 +1,17 @@
 // Installing into a fresh prefix gives a program that runs on its own, the
-// address script beside it and the manual page in its place.
+// address script beside it, the manual page under both their names, and the
+// documents the usage and the page point to.
 // POSIX only: it installs the program with cmake --install and runs the copy.
+//
+// The test installs the build's one component alone, which keeps its list of
+// files in install_manifest_Unspecified.txt: install_manifest.txt is the list
+// of the user's own `make install`, which `make uninstall` reads, and no test
+// writes it. It installs from the build folder that
+// STUDENT_RECORDS_INSTALL_FROM names, when set (the uninstall test runs it on
+// a build of its own), else from this build.
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -18,11 +27,22 @@ namespace TEST_FILE {
 TEST(Install, IntoAFreshPrefixGivesARunningProgramItsAddressScriptAndItsManualPage)
 {
     TempDir prefix;
+    const char* from = std::getenv("STUDENT_RECORDS_INSTALL_FROM");
+    std::string build = from != nullptr ? from : buildDirectory();
     std::string cmake = cmakeToolOfTheBuild("CMAKE_COMMAND", "cmake");
-    CommandResult install = runCommand({cmake, "--install", buildDirectory(), "--prefix", prefix.path()});
+    CommandResult install =
+        runCommand({cmake, "--install", build, "--component", "Unspecified", "--prefix", prefix.path()});
     ASSERT_EQ(install.exitCode, 0) << install.standardOutput << install.standardError;
 
     EXPECT_EQ(readFile(prefix.file("share/man/man1/student-records.1")), readFile(STUDENT_RECORDS_MANUAL_PAGE));
+    EXPECT_EQ(readFile(prefix.file("share/man/man1/student-records-addresses.1")), ".so man1/student-records.1\n");
+    // What the usage and the manual page point to, as the package lays it out.
+    const std::string documents = "share/doc/student-records/";
+    for (const char* file : {"README.md", "doc/student-records.1.md", "doc/user-guide.md", "doc/run-time-errors.md",
+                             "doc/names-that-differ.md", "examples/students.txt", "examples/students.out",
+                             "examples/students.console"})
+        EXPECT_EQ(readFile(prefix.file(documents + file)), readFile(STUDENT_RECORDS_SOURCE_DIR "/" + std::string(file)))
+            << file;
 
     std::string installed = prefix.file("bin/student-records");
     ASSERT_EQ(access(installed.c_str(), X_OK), 0) << installed << " is not an executable file";
