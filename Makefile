@@ -1,11 +1,12 @@
 # The everyday commands over the targets of CMakePresets.json (`cmake
 # --list-presets` names them): `make run` builds the program alone and starts
-# it, `make test` builds and tests Linux x86-64; for any target,
+# it in build/run/, `make test` builds and tests Linux x86-64; for any target,
 # `make <target>` configures it and builds its program alone, and
 # `make test-<target>` builds everything of it and runs the tests its test
 # preset chooses (`cmake --workflow --preset <target>`). `make install`
-# installs the program, its address script and its manual page (`make
-# uninstall` removes them again), `make package` builds the Debian package,
+# installs the program, its address script, their manual page and the
+# documents (`make uninstall` removes them again), `make package` builds the
+# Debian package,
 # `make release` every artifact of a release, `make test-differential` runs
 # the programs side by side, `make check-format` checks the code's format as
 # CI does.
@@ -51,8 +52,18 @@ program: x86_64
 build: configure-x86_64
 	cmake --build --preset x86_64
 
-run: program
-	./$(BUILD)/student-records
+# `make run`: the program built (the build's output shown only when it
+# fails, its notes always), then started in build/run/, which holds a copy of
+# the example input file: what the user types there lands in build/, never
+# in the source tree.
+run:
+	@echo "Building $(BUILD)/student-records ..."
+	@log=$$(mktemp) && if $(MAKE) --no-print-directory program > "$$log" 2>&1; then \
+	    grep '^-- .*not found' "$$log" || true; rm -f "$$log"; \
+	else cat "$$log"; rm -f "$$log"; exit 1; fi
+	@mkdir -p $(BUILD)/run && cp examples/students.txt $(BUILD)/run/
+	@echo "Starting it in $(BUILD)/run/, beside students.txt (type students.txt, then my.out):"
+	@cd $(BUILD)/run && ../student-records
 
 test: test-x86_64
 
