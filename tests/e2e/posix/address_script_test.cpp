@@ -24,18 +24,31 @@ namespace {
 
 const std::string addressScript = STUDENT_RECORDS_ADDRESS_SCRIPT;
 
-// The number of the one line of a source file that contains the text; 0 when
-// there is not exactly one.
-int sourceLine(const std::string& file, const std::string& text)
+// The number of the one line in the body of a function of a source file that
+// holds the call (or the instruction) named; 0 when there is not exactly one.
+// A place is found by the names that the debug information and the
+// disassembly carry, the function's and the callee's, whatever the rest of
+// its line says. The body is that of the definition: the line that names the
+// function before its "(", followed by a line "{", up to the "}" of the same
+// indentation.
+int sourceLine(const std::string& file, const std::string& function, const std::string& call)
 {
     std::ifstream source(STUDENT_RECORDS_SOURCE_DIR "/" + file);
-    std::string line;
-    int number = 0, found = 0, count = 0;
-    while (std::getline(source, line)) {
-        number++;
-        if (line.find(text) != std::string::npos) {
-            found = number;
-            count++;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(source, line);) lines.push_back(line);
+    int found = 0, count = 0;
+    for (size_t head = 0; head + 1 < lines.size(); head++) {
+        const std::string& opening = lines[head + 1];
+        size_t indent = opening.find_first_not_of(' ');
+        if (lines[head].find(" " + function + "(") == std::string::npos || indent == std::string::npos ||
+            opening.substr(indent) != "{")
+            continue;
+        const std::string closing = opening.substr(0, indent) + "}";
+        for (size_t line = head + 2; line < lines.size() && lines[line] != closing; line++) {
+            if (lines[line].find(call) != std::string::npos) {
+                found = static_cast<int>(line) + 1;
+                count++;
+            }
         }
     }
     return count == 1 ? found : 0;
@@ -50,23 +63,25 @@ std::string sourceText(const std::string& file, int wanted)
     return "";
 }
 
-// A source place: a file of the tree and one of its lines, found by its text.
+// A source place: a file of the tree and one of its lines, found by the
+// function it lies in and the call it makes.
 struct Place {
     std::string file;
-    std::string text;
-    int offset = 0;  // the line this many lines after the text's line
+    std::string function;
+    std::string call;
+    int offset = 0;  // the line this many lines after the call's line
 };
 
 std::ostream& operator<<(std::ostream& out, const Place& p)
 {
-    return out << p.file << " at \"" << p.text << "\" + " << p.offset;
+    return out << p.file << ", the call of " << p.call << " in " << p.function << " + " << p.offset;
 }
 
 // The place's line as addr2line writes it, "/app/record_loop.h:58"; empty when
 // the text is not found once.
 std::string placeSuffix(const Place& place)
 {
-    int line = sourceLine(place.file, place.text);
+    int line = sourceLine(place.file, place.function, place.call);
     if (line == 0) return "";
     return "/" + place.file + ":" + std::to_string(line + place.offset);
 }
@@ -195,19 +210,28 @@ TEST_P(NamedStop, TheErrorAddressAndTheCallerAreNamedAtTheirLines)
 // line of the record loop that reads the field. A GPA too large for a double
 // overflows in its store and is reported where the arithmetic traps (below),
 // inlined into the same line.
-const Place gpaRead{"app/record_loop.h", "recordJustRead.gpa = storeAsDouble(readCheckedReal(inputFile));"};
-const Place ageRead{"app/record_loop.h", "std::int32_t age = readCheckedInteger(inputFile);"};
-const Place realFieldRead{"app/record_loop.h", "ExtendedReal value = readRealField(inputFile);"};
-const Place integerFieldRead{"app/record_loop.h", "std::int32_t value = readIntegerField(inputFile);"};
+const Place gpaRead{"app/record_loop.h", "readStudentRecord", "readCheckedReal("};
+const Place ageRead{"app/record_loop.h", "readStudentRecord", "readCheckedInteger("};
+const Place realFieldRead{"app/record_loop.h", "readCheckedReal", "readRealField("};
+const Place integerFieldRead{"app/record_loop.h", "readCheckedInteger", "readIntegerField("};
 
 // The store of the GPA as a double: where the x87 unit traps, the wait after
 // the store; in software, the return from the conversion that raised.
-const Place doubleStore = programUsesX87 ? Place{"extended/x87/x87_extended_real.h", "asm volatile(\"fwait\""}
-                                         : Place{"extended/software/software_extended_real.h", "::toDouble(bits_);"};
+const Place doubleStore = programUsesX87
+                              ? Place{"extended/x87/x87_extended_real.h", "toDouble", "\"fwait\""}
+                              : Place{"extended/software/software_extended_real.h", "toDouble", "runTime::toDouble("};
 
 const StopCase stopCases[] = {
-    {"malformed GPA", "smith\n20 3,5\n", 106, {realFieldRead.file, realFieldRead.text, 1}, gpaRead},
-    {"malformed age", "smith\nabc 3.5\n", 106, {integerFieldRead.file, integerFieldRead.text, 1}, ageRead},
+    {"malformed GPA",
+     "smith\n20 3,5\n",
+     106,
+     {realFieldRead.file, realFieldRead.function, realFieldRead.call, 1},
+     gpaRead},
+    {"malformed age",
+     "smith\nabc 3.5\n",
+     106,
+     {integerFieldRead.file, integerFieldRead.function, integerFieldRead.call, 1},
+     ageRead},
     {"GPA beyond the double range", "smith\n20 3.5\njones\n21 1e400\n", 205, doubleStore, gpaRead},
 };
 
@@ -217,10 +241,10 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedStop, testing::ValuesIn(stopCases));
 TEST(StopPlaces, TheLinesAfterTheReadsAreTheirChecks)
 {
     for (const Place& read : {realFieldRead, integerFieldRead}) {
-        int line = sourceLine(read.file, read.text);
-        ASSERT_NE(line, 0) << read.text;
+        int line = sourceLine(read.file, read.function, read.call);
+        ASSERT_NE(line, 0) << read;
         std::string next = sourceText(read.file, line + 1);
-        EXPECT_EQ(next.substr(next.find_first_not_of(' ')), "checkIo();") << read.text;
+        EXPECT_EQ(next.substr(next.find_first_not_of(' ')), "checkIo();") << read;
     }
 }
 
@@ -260,8 +284,7 @@ TEST_F(AddressScript, FindsAReportThatStartsInTheMiddleOfALine)
     std::vector<NamedLine> lines = namedLines(result.standardOutput);
     ASSERT_EQ(lines.size(), 3u) << result.standardOutput;
     ASSERT_FALSE(lines[0].places.empty());
-    EXPECT_TRUE(names(lines[0].places[0], placeSuffix({"app/program_driver.cpp",
-                                                       "readLineText(standardInput, name, lineTextCapacity);", 1})))
+    EXPECT_TRUE(names(lines[0].places[0], placeSuffix({"app/program_driver.cpp", "readName", "readLineText(", 1})))
         << result.standardOutput;
 }
 
@@ -310,17 +333,31 @@ const std::string someReport = "Runtime error 2 at $00401000\r\n  $00401000\r\n 
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptFailures,
-    testing::Values(ScriptFailure{"no report", "smith\n20 3.5\n", true, {}, 1, "no run-time error report"},
-                    ScriptFailure{"address not of eight digits",
-                                  "Runtime error 2 at $401000\r\n  $401000\r\n\r\n",
-                                  true,
-                                  {},
-                                  1,
-                                  "no run-time error report"},
-                    ScriptFailure{"no program beside it", someReport, false, {}, 1, "no program at"},
-                    ScriptFailure{
-                        "-e naming nothing", someReport, true, {"-e", "/nonexistent"}, 1, "no program at /nonexistent"},
-                    ScriptFailure{"an operand", someReport, true, {"report.txt"}, 2, "usage:"}));
+    testing::Values(
+        ScriptFailure{"no report", "smith\n20 3.5\n", true, {}, 1, "no run-time error report"},
+        ScriptFailure{"address not of eight digits",
+                      "Runtime error 2 at $401000\r\n  $401000\r\n\r\n",
+                      true,
+                      {},
+                      1,
+                      "no run-time error report"},
+        ScriptFailure{"no program beside it", someReport, false, {}, 1, "no program at"},
+        ScriptFailure{"-e naming nothing", someReport, true, {"-e", "/nonexistent"}, 1, "no program at /nonexistent"},
+        ScriptFailure{"an operand", someReport, true, {"report.txt"}, 2, "usage:"},
+        ScriptFailure{"an unknown option", someReport, true, {"-x"}, 2, "unknown option -x\nusage:"},
+        ScriptFailure{"an unknown long option", someReport, true, {"--frob"}, 2, "unknown option --frob\nusage:"},
+        ScriptFailure{"-e without a program", someReport, true, {"-e"}, 2, "-e needs a program\nusage:"}));
+
+// --help answers on standard output and succeeds, with no complaint of the
+// shell's option reader before it.
+TEST_F(AddressScript, HelpPrintsTheUsageAlone)
+{
+    CommandResult result = runScript("", addressScript, {"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.standardOutput.rfind("usage: student-records-addresses [-e program] < console-text\n", 0), 0u)
+        << result.standardOutput;
+    EXPECT_EQ(result.standardError, "");
+}
 
 // Away from the build folder, -e names the program.
 TEST_F(AddressScript, MinusENamesTheProgram)
