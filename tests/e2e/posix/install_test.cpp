@@ -38,9 +38,9 @@ TEST(Install, IntoAFreshPrefixGivesARunningProgramItsAddressScriptAndItsManualPa
     EXPECT_EQ(readFile(prefix.file("share/man/man1/student-records-addresses.1")), ".so man1/student-records.1\n");
     // What the usage and the manual page point to, as the package lays it out.
     const std::string documents = "share/doc/student-records/";
-    for (const char* file : {"README.md", "doc/student-records.1.md", "doc/user-guide.md", "doc/run-time-errors.md",
-                             "doc/names-that-differ.md", "examples/students.txt", "examples/students.out",
-                             "examples/students.console"})
+    for (const char* file :
+         {"README.md", "doc/student-records.1.md", "doc/user-guide.md", "doc/run-time-errors.md",
+          "doc/names-that-differ.md", "examples/students.txt", "examples/students.out", "examples/students.console"})
         EXPECT_EQ(readFile(prefix.file(documents + file)), readFile(STUDENT_RECORDS_SOURCE_DIR "/" + std::string(file)))
             << file;
 
