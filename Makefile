@@ -6,10 +6,9 @@
 # preset chooses (`cmake --workflow --preset <target>`). `make install`
 # installs the program, its address script, their manual page and the
 # documents (`make uninstall` removes them again), `make package` builds the
-# Debian package,
-# `make release` every artifact of a release, `make test-differential` runs
-# the programs side by side, `make check-format` checks the code's format as
-# CI does.
+# Debian package, `make release` every artifact of a release, `make
+# test-differential` runs the programs side by side, `make check-format`
+# checks the code's format as CI does.
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 # cmake --build and ctest take these when no preset sets them.
