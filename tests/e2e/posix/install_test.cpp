@@ -34,7 +34,8 @@ TEST(Install, IntoAFreshPrefixGivesARunningProgramItsAddressScriptAndItsManualPa
         runCommand({cmake, "--install", build, "--component", "Unspecified", "--prefix", prefix.path()});
     ASSERT_EQ(install.exitCode, 0) << install.standardOutput << install.standardError;
 
-    EXPECT_EQ(readFile(prefix.file("share/man/man1/student-records.1")), readFile(STUDENT_RECORDS_MANUAL_PAGE));
+    EXPECT_EQ(readFile(prefix.file("share/man/man1/student-records.1")),
+              readFile(from != nullptr ? build + "/student-records.1" : STUDENT_RECORDS_MANUAL_PAGE));
     EXPECT_EQ(readFile(prefix.file("share/man/man1/student-records-addresses.1")), ".so man1/student-records.1\n");
     // What the usage and the manual page point to, as the package lays it out.
     const std::string documents = "share/doc/student-records/";
