@@ -15,7 +15,9 @@
 #include "textio/run_time_errors.h"
 
 // A name of the enumeration left out of the switch below is an error, so a
-// number added to the code alone fails to build here.
+// number added to the code alone fails to build here (for this file alone:
+// the test program's files are compiled as one unit).
+#pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
 
 namespace TEST_FILE {
@@ -107,3 +109,5 @@ TEST(RunTimeErrorTable, TheWindowsNumbersOfARowLeadToIt)
 }
 
 }  // namespace TEST_FILE
+
+#pragma GCC diagnostic pop
