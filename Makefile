@@ -34,7 +34,7 @@ marked = $(shell awk '!/^\#/ && $$$(1) == "yes" {print $$1}' cmake/targets.txt)
 RELEASED := $(call marked,2)
 DIFFERENTIAL := $(call marked,3)
 
-.PHONY: all build print-targets program run test install uninstall package clean release check-reproducible test-differential check-format
+.PHONY: all build program run test install uninstall package clean release check-reproducible test-differential check-format
 .PHONY: $(TARGETS) $(addprefix test-,$(TARGETS)) $(addprefix configure-,$(TARGETS))
 
 all: build
@@ -142,7 +142,3 @@ release-target:
 CHECK_FOLDER ?= build-reproducible
 check-reproducible:
 	tools/check-reproducible $(CHECK_FOLDER)
-
-# What the Makefile takes from cmake/targets.txt, for a look.
-print-targets:
-	@echo "released: $(RELEASED)"; echo "differential: $(DIFFERENTIAL)"
