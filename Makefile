@@ -100,8 +100,8 @@ clean:
 DIFFERENTIAL_INPUTS ?= 300
 test-differential: $(DIFFERENTIAL)
 	tests/differential/run_differential.sh -n $(DIFFERENTIAL_INPUTS) \
-	    $$(ls $(foreach target,$(DIFFERENTIAL),$(call folder,$(target))/student-records \
-	        $(call folder,$(target))/student-records.exe) 2> /dev/null)
+	    $(wildcard $(foreach target,$(DIFFERENTIAL),$(call folder,$(target))/student-records \
+	        $(call folder,$(target))/student-records.exe))
 
 # ---- Releases ----------------------------------------------------------------
 # `make release` builds every artifact into release/ and lists their SHA-256
