@@ -23,12 +23,16 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-# The targets, and the build folder of each (its preset's binaryDir).
+# The targets, and the build folder of each (its preset's binaryDir:
+# build-<target>, build/ for x86_64).
 TARGETS := $(shell cmake --list-presets=configure 2> /dev/null | sed -n 's/^  "\([^"]*\)".*/\1/p')
 BUILD := build
-# The presets marked for a mark in CMakePresets.json ("vendor"), as
-# "name<tab>folder" lines.
-marked = cmake -DMARK=$(1) -P cmake/presets.cmake
+folder = $(if $(filter x86_64,$(1)),$(BUILD),build-$(1))
+# The targets whose column (release, differential) in cmake/targets.txt says
+# yes.
+marked = $(shell awk '!/^\#/ && $$$(1) == "yes" {print $$1}' cmake/targets.txt)
+RELEASED := $(call marked,2)
+DIFFERENTIAL := $(call marked,3)
 
 .PHONY: all build program run test install uninstall package clean release check-reproducible test-differential check-format
 .PHONY: $(TARGETS) $(addprefix test-,$(TARGETS)) $(addprefix configure-,$(TARGETS))
@@ -98,28 +102,26 @@ check-format:
 
 # Every target's build folder, as its preset names it.
 clean:
-	$(call marked,any) | while read -r target folder; do rm -rf "$$folder"; done
+	rm -rf $(foreach target,$(TARGETS),$(call folder,$(target)))
 
 # The programs on the same few hundred generated input files and on varied
 # names typed at the prompts: standard output, the files left and the exit
 # code must be the same (report addresses aside), except where the table of
 # names that differ lists a case between Linux and Windows. Each program is
 # held against the first, Linux x86-64; the programs are those of the
-# presets marked "differential", each built first. DIFFERENTIAL_INPUTS
+# targets marked "differential" in cmake/targets.txt, each built first. DIFFERENTIAL_INPUTS
 # generated files (CI takes fewer: the programs under an emulator take
 # minutes per hundred).
 DIFFERENTIAL_INPUTS ?= 300
-test-differential:
-	$(call marked,differential) | while read -r target folder; do \
-	    $(MAKE) $$target || exit 1; done
+test-differential: $(DIFFERENTIAL)
 	tests/differential/run_differential.sh -n $(DIFFERENTIAL_INPUTS) \
-	    $$($(call marked,differential) | while read -r target folder; do \
-	        ls "$$folder/student-records" "$$folder/student-records.exe" 2> /dev/null; done)
+	    $(wildcard $(foreach target,$(DIFFERENTIAL),$(call folder,$(target))/student-records \
+	        $(call folder,$(target))/student-records.exe))
 
 # ---- Releases ----------------------------------------------------------------
 # `make release` builds every artifact into release/ and lists their SHA-256
 # sums in release/SHA256SUMS, from each target marked "release" in
-# CMakePresets.json: the files its build lists in release-files.txt (the
+# cmake/targets.txt: the files its build lists in release-files.txt (the
 # archive of the program and its files), and where the build packs a Debian
 # package (the program linked dynamically, without PIE), that package. Each
 # comes from the everyday build folder of its target, configured by its
@@ -131,8 +133,7 @@ RELEASE ?= release
 release:
 	rm -rf $(RELEASE)
 	mkdir -p $(RELEASE)
-	$(call marked,release) | while read -r target folder; do \
-	    $(MAKE) release-target TARGET=$$target FOLDER=$$folder || exit 1; done
+	$(foreach target,$(RELEASED),$(MAKE) release-target TARGET=$(target) FOLDER=$(call folder,$(target)) &&) true
 	cd $(RELEASE) && sha256sum $$(LC_ALL=C ls) > SHA256SUMS
 	@echo "$(RELEASE)/:" && cd $(RELEASE) && ls -l
 

@@ -1,14 +1,14 @@
 #include "app/command_line.h"
 
-#include <cstdint>
 #include <cstring>
 
-#include "platform/error_numbers.h"
-#include "platform/file_transfer.h"
-#include "platform/handle_info.h"
 #include "platform/process_control.h"
 #include "platform/usage_references.h"
+#include "textio/line_io.h"
+#include "textio/pending_io_error.h"
 #include "textio/run_time_errors.h"
+#include "textio/standard_streams.h"
+#include "textio/stream_lifecycle.h"
 
 namespace {
 
@@ -31,20 +31,22 @@ constexpr char usageText[] =
 
 constexpr char versionText[] = "student-records " STUDENT_RECORDS_VERSION "\r\n";
 
-bool written(const char* text)
+// Through the program's own standard output stream, written out at once; a
+// failure leaves the rest unwritten.
+void write(const char* text)
 {
-    TransferResult result =
-        writeHandle(standardHandle(StandardHandle::output), reinterpret_cast<const std::uint8_t*>(text),
-                    static_cast<int>(std::strlen(text)));
-    return result.error == errorSuccess;
+    writeCharArray(standardOutput, text, static_cast<int>(std::strlen(text)), 0);
+    flushStream(standardOutput);
 }
 
 // The answer, then the system's closing paragraph when there is one.
 [[noreturn]] void answer(const char* text, const char* closing)
 {
     turnWriteSignalsIntoErrors();
-    bool complete = written(text) && (closing == nullptr || written(closing));
-    exitWithCode(complete ? 0 : writeFailedError);
+    setUpStandardStreams();
+    write(text);
+    if (closing != nullptr) write(closing);
+    exitWithCode(pendingIoError == 0 ? 0 : writeFailedError);
 }
 
 bool asksForUsage(const char* argument)

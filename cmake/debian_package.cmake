@@ -38,9 +38,9 @@ add_custom_command(
           ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/cmake/stage_debian_files.cmake
   COMMENT "Staging the Debian package's files"
   VERBATIM)
-# Part of every build (a strip and two gzips), so that the package test finds
-# the files in place.
-add_custom_target(debian-package-files ALL DEPENDS ${debian_stage}/student-records)
+# Built by `make package` and `make release`, and before the tests that pack
+# the package.
+add_custom_target(debian-package-files DEPENDS ${debian_stage}/student-records)
 
 set(doc share/doc/student-records)
 install(PROGRAMS ${debian_stage}/student-records tools/student-records-addresses
@@ -58,7 +58,7 @@ install(FILES examples/students.txt examples/students.out examples/students.cons
 
 # CPack builds the preinstall target before it installs, and that would build
 # everything (tests, benchmarks): the package needs only what `make package`
-# and every build make already (debian-package-files).
+# builds first (debian-package-files).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR DEB)
@@ -80,18 +80,20 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/debian_package_checks.cm
 # A cross build's program needs the target's C library, which lies in the
 # cross sysroot (libc6-arm64-cross, ...), not where dpkg-shlibdeps looks:
 # cmake/debian_package_checks.cmake asks it with that folder and names the
-# dependency as the target's Debian packages do.
+# dependency as the target's Debian packages do. Only packing needs the
+# sysroot: a cross build whose toolchain names none configures and builds,
+# and packing it stops (cmake/debian_package_checks.cmake).
 if(CMAKE_CROSSCOMPILING)
-  if(NOT CMAKE_FIND_ROOT_PATH)
-    message(FATAL_ERROR "The Debian package of a cross build needs the cross sysroot in CMAKE_FIND_ROOT_PATH")
-  endif()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-  list(GET CMAKE_FIND_ROOT_PATH 0 cross_sysroot)
-  set(CPACK_STUDENT_RECORDS_CROSS_LIBRARIES ${cross_sysroot}/lib)
+  set(CPACK_STUDENT_RECORDS_CROSS_BUILD ON)
+  if(CMAKE_FIND_ROOT_PATH)
+    list(GET CMAKE_FIND_ROOT_PATH 0 cross_sysroot)
+    set(CPACK_STUDENT_RECORDS_CROSS_LIBRARIES ${cross_sysroot}/lib)
+  endif()
   set(CPACK_STUDENT_RECORDS_PROGRAM ${debian_stage}/student-records)
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS binutils)
-# Debian's name of the processor (cmake/processor_names.cmake).
+# Debian's name of the processor (platform/targets.cmake).
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_architecture})
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "keep student records ordered by last name and list them

@@ -10,6 +10,9 @@ endif()
 # architecture (libc6:arm64 (>= 2.36)) or the cross package itself
 # (libgcc-s1-arm64-cross (>= 3.0)); the package, made for that architecture,
 # names the target's package plainly (libc6, libgcc-s1).
+if(CPACK_STUDENT_RECORDS_CROSS_BUILD AND NOT CPACK_STUDENT_RECORDS_CROSS_LIBRARIES)
+  message(FATAL_ERROR "The Debian package of a cross build needs the cross sysroot in CMAKE_FIND_ROOT_PATH")
+endif()
 if(CPACK_STUDENT_RECORDS_CROSS_LIBRARIES)
   set(work ${CPACK_PACKAGE_DIRECTORY}/cross-shlibdeps)
   file(REMOVE_RECURSE ${work})

@@ -1,5 +1,5 @@
 # The Linux release archive, student-records-<version>-linux-<processor>.tar.gz
-# (`make release`; every build of a static image makes it, for its test): one
+# (`make release`, and the tests that check it): one
 # folder holding the static image with its debug information (the address
 # script beside it names the lines of a report), the manual page, the README
 # with the user's documents in doc/, the licence and the example files. Packed
@@ -24,4 +24,4 @@ add_custom_command(OUTPUT ${linux_archive}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Packing ${linux_archive_name}.tar.gz"
   VERBATIM)
-add_custom_target(linux-archive ALL DEPENDS ${linux_archive})
+add_custom_target(linux-archive DEPENDS ${linux_archive})

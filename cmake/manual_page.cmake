@@ -23,4 +23,4 @@ else()
     COMMAND ${CMAKE_COMMAND} -E false
     VERBATIM)
 endif()
-add_custom_target(manual-page ALL DEPENDS ${manual_page})
+add_custom_target(manual-page DEPENDS ${manual_page})

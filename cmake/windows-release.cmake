@@ -1,19 +1,10 @@
 # What a Windows user gets beside student-records.exe: the linker map, and the
 # release archive that holds both with the README and the user's documents
-# in doc/, the licence and the example files (every Windows build makes it,
-# for its test; `make release` takes it).
+# in doc/, the licence and the example files (`make release`, and the test
+# that checks it).
 
-# The address of every function, so that a report's addresses can be placed
-# by hand where no binutils are at hand.
-set(windows_map_file $<TARGET_FILE_DIR:student-records>/student-records.map)
-target_link_options(student-records PRIVATE "-Wl,-Map=${windows_map_file}")
-# The linker names the toolchain's libraries and start-up files by the
-# absolute paths of the build machine (the build's own files by paths relative
-# to the build folder): the map keeps their file names alone, so that it is
-# the same wherever the toolchain lies. Section names such as /DISCARD/ stay.
-add_custom_command(TARGET student-records POST_BUILD
-  COMMAND sed -E -i "s@(^|[ ])/[^ ()]*/([^ /()]+)@\\1\\2@g" ${windows_map_file}
-  VERBATIM)
+# The linker map, written beside the program (app/CMakeLists.txt).
+set(windows_map_file ${CMAKE_BINARY_DIR}/student-records.map)
 
 set(windows_archive_name student-records-${PROJECT_VERSION}-windows-x86_64)
 set(windows_archive ${CMAKE_BINARY_DIR}/${windows_archive_name}.zip)
@@ -34,4 +25,4 @@ add_custom_command(OUTPUT ${windows_archive}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Packing ${windows_archive_name}.zip"
   VERBATIM)
-add_custom_target(windows-archive ALL DEPENDS ${windows_archive})
+add_custom_target(windows-archive DEPENDS ${windows_archive})

@@ -3,16 +3,19 @@
 // provide of it, and the control state the process runs with. Each
 // processor's own (platform/<processor>/, or its family's: platform/x86/).
 //
-// x86: the x87 unit under the control word 0x1332 (invalid operation, zero
-// division and overflow raise; denormal, underflow and inexact are masked;
-// 64-bit significand; rounding to nearest) and, where SSE is available,
-// MXCSR 0x1900 (the same three raise); whether it is, the set-up learns
-// (platform/x86/sse_support.h).
-// The other processors (aarch64, riscv64, s390x) compute the 80-bit real in
-// software, which raises its unmasked exceptions itself; their unit is set to
-// rounding to nearest with every exception trap off and its flags cleared:
-// aarch64 the FPCR (no flush to zero either) and the FPSR, riscv64 the fcsr,
-// s390x the FPC.
+// x86 (x86_64 and i386): the x87 unit under the control word 0x1332 (invalid
+// operation, zero division and overflow raise; denormal, underflow and
+// inexact are masked; 64-bit significand; rounding to nearest) and, where SSE
+// is available, MXCSR 0x1900 (the same three raise); whether it is, the
+// set-up learns (platform/x86/sse_support.h). Where the build computes the
+// 80-bit real in software (i386, and x86_64 with the software option) the
+// software arithmetic raises its own exceptions beside the unit's.
+// The other processors (aarch64, armhf, riscv64, s390x) compute the 80-bit
+// real in software, which raises its unmasked exceptions itself; their unit
+// is set to rounding to nearest with every exception trap off and its flags
+// cleared: aarch64 the FPCR (no flush to zero either) and the FPSR, armhf the
+// FPSCR (no flush to zero, no default NaN either), riscv64 the fcsr, s390x
+// the FPC.
 
 // The run time's set-up, once, in its initialisation: learns what the
 // processor and the system offer of the unit (on x86, whether SSE is

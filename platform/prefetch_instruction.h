@@ -1,8 +1,9 @@
 #pragma once
 // Whether the instruction at a code address is a prefetch: a memory fault
 // there is no error, and the thread runs the instruction again. An x86
-// prefetch can fault on some processors; an aarch64 prefetch (PRFM) never
-// faults, so there the answer is always false.
+// prefetch can fault on some processors (platform/x86/); on every other
+// processor a prefetch never faults, so there the answer is always false
+// (platform/prefetch/).
 
 #include <cstdint>
 

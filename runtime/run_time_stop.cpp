@@ -15,7 +15,8 @@ namespace {
 constexpr std::uint32_t lowBitsZeroExitCode = 255;
 
 // Deliberately more than "the number modulo 256", and to stay: a stop must
-// never look like success to the caller, so 256, 512, ... exit with 255.
+// never look like success to the caller, so 256, 512, ... exit with 255
+// (doc/behaviours.md#a-stop-never-exits-with-0).
 constexpr std::uint32_t exitCodeOfStop(std::uint16_t number)
 {
     std::uint32_t code = number % 256u;
@@ -43,7 +44,8 @@ void endProgram()
     if (stopped) {
         // Deliberate, and to stay although a stop could simply drop the file
         // buffers: what the program wrote to its files before the stop is
-        // kept, so the output file ends after the last whole listing.
+        // kept, so the output file ends after the last whole listing
+        // (doc/behaviours.md#a-stop-writes-out-what-the-program-had-written).
         writeOutOpenFileStreams(standardOutput);
         writeStopReport(reportOutput);
     }
@@ -52,7 +54,8 @@ void endProgram()
     // write like every other, checked as every other is. A failure stops the
     // program with 101 here, and the stop writes its report (to the same
     // handle, which may still take it): a normal end whose last output did not
-    // arrive is no success, and says so.
+    // arrive is no success, and says so
+    // (doc/behaviours.md#a-failed-last-write-at-a-normal-end-is-a-stop-with-101).
     if (!stopped) checkIo();
     flushStream(standardError);
     // The report goes out whole, also after the console's last bytes failed.

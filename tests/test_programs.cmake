@@ -2,15 +2,18 @@
 # of its system folders), and each of its tests runs as a ctest test.
 
 # ---- Which tests a build runs ----------------------------------------------
-# Every test file of a folder runs on every build; a file that needs one
-# system lies in that system's folder beneath (posix/, windows/), as the
-# platform layer's sources do, and runs where the build has that system.
-# Which test programs a target runs is its test preset's choice, by label.
-function(test_sources_of folder result)
+# Every test file of a folder runs on every build; a file that needs a system
+# or a processor lies in a folder named as the platform layer's folder is
+# (posix/, windows/, x86/, aarch64/, linux/x86_64/, ...), and runs where the
+# build takes that folder of the layer. Which test programs a target runs is
+# its test preset's choice, by label.
+function(test_sources_for_this_target result)
   set(sources)
-  foreach(subfolder . ${platform_systems})
-    file(GLOB found CONFIGURE_DEPENDS ${folder}/${subfolder}/*.cpp)
-    list(APPEND sources ${found})
+  foreach(file ${ARGN})
+    get_filename_component(folder ${file} DIRECTORY)
+    if(folder STREQUAL "" OR folder IN_LIST platform_folders)
+      list(APPEND sources ${file})
+    endif()
   endforeach()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
@@ -24,19 +27,19 @@ endfunction()
 # process (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), so that the
 # same tests run with a few starts; building runs nothing of the target.
 # test_properties are those of every test that runs a program of the target.
-set(test_properties TIMEOUT 300)
+# Each of them requires the fixture test_setup: its setups run before the
+# first of them (the Wine server started, the coverage counts emptied, the
+# files of a release built) and its cleanups after the last (the Wine server
+# stopped, the coverage checked).
+set(test_properties TIMEOUT 300 FIXTURES_REQUIRED test_setup)
 set(emulated_test_shards 8)
 
-# A test program made of the test files of one or more folders (relative to
-# the folder that calls it); its tests carry its name without "_tests" as their
+# A test program made of test files (relative to the folder that calls it),
+# those this target takes; its tests carry its name without "_tests" as their
 # label, which the test presets choose by (ctest -L):
-#   add_test_program(<name>_tests <folder> [<folder>...])
+#   add_test_program(<name>_tests <test file>...)
 function(add_test_program name)
-  set(sources)
-  foreach(folder ${ARGN})
-    test_sources_of(${folder} folder_sources)
-    list(APPEND sources ${folder_sources})
-  endforeach()
+  test_sources_for_this_target(sources ${ARGN})
   if(NOT sources)
     return()
   endif()
@@ -63,9 +66,10 @@ function(add_test_program name)
   # Debian's GoogleTest reaches the C library's name lookup (its streaming
   # listener), which a static image cannot carry: a native test program links
   # dynamically. The programs it runs (the program, the fault programs) stay
-  # static, as released.
-  if(NOT CMAKE_CROSSCOMPILING)
-    set_target_properties(${name} PROPERTIES LINK_DYNAMICALLY ON)
+  # static, as released; so does a cross build's, which runs under an
+  # emulator.
+  if(CMAKE_CROSSCOMPILING)
+    target_link_options(${name} PRIVATE ${static_image})
   endif()
   add_dependencies(${name} student-records)
   if(CMAKE_CROSSCOMPILING_EMULATOR)

@@ -97,7 +97,8 @@ void writeChar(TextStream& stream, std::uint8_t byte, std::int32_t width)
     if (pendingIoError != 0) return;
     if (stream.state != StreamState::writing) {
         // Deliberately unlike the other writes, and to stay: a stream never
-        // bound gives notOpenForWritingError here, not streamNotOpenError.
+        // bound gives notOpenForWritingError here, not streamNotOpenError
+        // (doc/behaviours.md#writechars-own-error-codes).
         pendingIoError = stream.state == StreamState::closed ? streamNotOpenError : notOpenForWritingError;
         return;
     }

@@ -1,12 +1,18 @@
 #pragma once
 // The run-time error numbers: the number of a stop, shown in its report, and
-// (modulo 256) the exit code. The streams record 2 to 1921 in pendingIoError;
-// the run time stops with 200 to 255 itself.
+// the exit code (the number modulo 256, 255 where that is 0: run_time_stop.cpp).
+// The streams record the system's numbers (1 to 1921, mapped by
+// mapSystemError; a number no row names passes through as it is) and their
+// own (101 to 106) in pendingIoError; the run time stops with 200 to 255
+// itself. Each name is a row of doc/data/run-time-errors.tsv, the one table of
+// them with their meanings and the system numbers that lead to them, and
+// tests/textio/run_time_error_table_test.cpp holds the two against each other.
 
 #include <cstdint>
 
 enum RunTimeError : std::uint16_t {
     // Platform failures of an open or a read, as mapSystemError gives them.
+    invalidFunctionError = 1,  // Windows alone (Wine refuses a read of a closed standard input)
     fileNotFoundError = 2,
     pathNotFoundError = 3,
     tooManyOpenFilesError = 4,
@@ -14,6 +20,7 @@ enum RunTimeError : std::uint16_t {
     invalidHandleError = 6,
     notEnoughMemoryError = 8,
     invalidParameterError = 87,
+    brokenPipeError = 109,
     diskFullError = 112,
     invalidNameError = 123,
     writeProtectedError = 150,  // the first of the media errors, 150 to 162

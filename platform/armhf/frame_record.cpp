@@ -1,6 +1,6 @@
 #include "platform/frame_record.h"
 
-#include "platform/common/walk_region.h"
+#include "platform/frame_walk/walk_region.h"
 
 // armhf, ARM code with the APCS frame: every routine starts with
 //   mov ip, sp; push {fp, ip, lr, pc}; sub fp, ip, #4

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "platform/common/coverage_counts.h"
+#include "platform/coverage/coverage_counts.h"
 #include "platform/posix/system_calls.h"
 
 void turnWriteSignalsIntoErrors()
@@ -17,7 +17,7 @@ void turnWriteSignalsIntoErrors()
 
 void exitWithCode(int code)
 {
-    writeCoverageCounts();
+    writeCoverageCountsIfMeasured();
     systemCalls.exit(code);
     _exit(code);
 }

@@ -6,8 +6,8 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-#include "platform/common/coverage_counts.h"
-#include "platform/common/exception_filter.h"
+#include "platform/coverage/coverage_counts.h"
+#include "platform/exception_filter/exception_filter.h"
 #include "platform/posix/machine_context.h"
 #include "platform/posix/signal_mapping.h"
 
@@ -57,7 +57,7 @@ void setDisposition(int signalNumber, void (*handler)(int, siginfo_t*, void*))
 // signal, once the handler returns and the signal is unblocked again.
 void leaveToPlatform(int signalNumber)
 {
-    writeCoverageCounts();
+    writeCoverageCountsIfMeasured();
     setDisposition(signalNumber, nullptr);
     raise(signalNumber);
 }

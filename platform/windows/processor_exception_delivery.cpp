@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/common/exception_filter.h"
+#include "platform/exception_filter/exception_filter.h"
 #include "platform/windows/machine_context.h"
 
 namespace {

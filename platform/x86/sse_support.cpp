@@ -3,7 +3,7 @@
 #include <cpuid.h>
 #include <cstdint>
 
-#include "platform/common/instruction_probe.h"
+#include "platform/exception_filter/instruction_probe.h"
 
 namespace {
 

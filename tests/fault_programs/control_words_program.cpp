@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/common/instruction_probe.h"
+#include "platform/exception_filter/instruction_probe.h"
 #include "platform/x86/sse_support.h"
 #include "runtime/check_io.h"
 #include "runtime/initialise_runtime.h"

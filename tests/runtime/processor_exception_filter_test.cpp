@@ -96,7 +96,7 @@ TEST_F(ProcessorExceptionFilterTest, AllSlotsTakenLeavesTheExceptionToThePlatfor
 }
 
 // (An instruction probe's refusal never reaches the filter: the platform
-// absorbs it, platform/common/instruction_probe.h.)
+// absorbs it, platform/exception_filter/instruction_probe.h.)
 TEST_F(ProcessorExceptionFilterTest, IllegalInstructionStops)
 {
     ProcessorException exception = exceptionAt(illegalInstruction);

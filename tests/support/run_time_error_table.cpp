@@ -13,6 +13,34 @@ int numberOfCell(const std::string& cell)
     return std::atoi(cell.c_str());
 }
 
+// The items of a list cell ("EMFILE, ENFILE"); none for "-".
+std::vector<std::string> itemsOfCell(const std::string& cell)
+{
+    std::vector<std::string> items;
+    if (cell == "-") return items;
+    size_t start = 0;
+    while (start <= cell.size()) {
+        size_t end = cell.find(", ", start);
+        if (end == std::string::npos) end = cell.size();
+        items.push_back(cell.substr(start, end - start));
+        start = end + 2;
+    }
+    return items;
+}
+
+// The tab-separated cells of a line.
+std::vector<std::string> cellsOf(const std::string& line)
+{
+    std::vector<std::string> cells;
+    size_t start = 0;
+    for (;;) {
+        size_t end = line.find('\t', start);
+        cells.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return cells;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 std::vector<RunTimeErrorRow> runTimeErrorTable()
@@ -22,12 +50,10 @@ std::vector<RunTimeErrorRow> runTimeErrorTable()
     std::string line;
     if (!std::getline(table, line)) return rows;  // the column names
     while (std::getline(table, line)) {
-        size_t meaningAt = line.find('\t');
-        size_t causeAt = meaningAt == std::string::npos ? std::string::npos : line.find('\t', meaningAt + 1);
-        RunTimeErrorRow row{numberOfCell(line.substr(0, meaningAt)), "", ""};
-        if (meaningAt != std::string::npos) row.meaning = line.substr(meaningAt + 1, causeAt - meaningAt - 1);
-        if (causeAt != std::string::npos) row.cause = line.substr(causeAt + 1);
-        rows.push_back(row);
+        std::vector<std::string> cells = cellsOf(line);
+        cells.resize(6);
+        rows.push_back(
+            {numberOfCell(cells[0]), cells[1], cells[2], cells[3], itemsOfCell(cells[4]), itemsOfCell(cells[5])});
     }
     return rows;
 }

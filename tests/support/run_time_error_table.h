@@ -1,8 +1,9 @@
 #pragma once
 // The table of run-time errors, doc/data/run-time-errors.tsv: a line naming
-// the columns, then a row per error number (number, meaning, typical cause),
-// tab-separated. The manual page's exit status list and doc/run-time-errors.md
-// are made from it.
+// the columns, then a row per error number (number, meaning, typical cause,
+// the code's name of it, the errno values and the Windows numbers that lead to
+// it, each list joined with ", " and "-" for none), tab-separated. The manual
+// page's exit status list and doc/run-time-errors.md are made from it.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ struct RunTimeErrorRow {
     int number;
     std::string meaning;
     std::string cause;
+    std::string name;
+    std::vector<std::string> errnoNames;
+    std::vector<std::string> windowsNumbers;
 };
 
 // The rows in the order of the file; empty when it cannot be read.

@@ -167,6 +167,14 @@ protected:
         openWriting(out, name);
         ASSERT_EQ(pendingIoError, 0);
     }
+    // A stream left open would stay in the registry of file streams after
+    // the test, and a later test of the same process (a shard under an
+    // emulator) would find its slot taken.
+    void TearDown() override
+    {
+        if (out.state == StreamState::writing) closeStream(out);
+        StreamTest::TearDown();
+    }
     std::string written()
     {
         closeStream(out);

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/common/walk_region.h"
+#include "platform/frame_walk/walk_region.h"
 
 namespace {
 

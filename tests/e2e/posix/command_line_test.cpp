@@ -108,8 +108,9 @@ TEST_F(CommandLine, AnAnswerThatCannotBeWrittenEndsWith101)
     }
 }
 
-// The usage goes out in two writes, its text and the system's closing
-// paragraph: a failure of the second is no success either.
+// The usage goes out in more than one write (the standard output stream's
+// buffers of its text, then the system's closing paragraph): a failure of the
+// second is no success either.
 TEST_F(CommandLine, AUsageWhoseClosingCannotBeWrittenEndsWith101)
 {
     std::string usage = runWithArguments({"--help"}).standardOutput;

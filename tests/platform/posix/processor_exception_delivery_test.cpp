@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "../processor_faults.h"
-#include "platform/common/instruction_probe.h"
+#include "platform/exception_filter/instruction_probe.h"
 #include "support/child_process.h"
 
 namespace TEST_FILE {

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/common/coverage_counts.h"
+#include "platform/coverage/coverage_counts.h"
 
 ChildEnd waitForChild(pid_t child)
 {
@@ -23,7 +23,7 @@ int runInChild(const std::function<int()>& body)
     if (child < 0) return -1;
     if (child == 0) {
         int code = body();
-        writeCoverageCounts();  // which _exit skips
+        writeCoverageCountsIfMeasured();  // which _exit skips
         _exit(code);
     }
     ChildEnd end = waitForChild(child);

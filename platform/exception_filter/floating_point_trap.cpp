@@ -1,6 +1,6 @@
 #include "platform/floating_point_trap.h"
 
-#include "platform/common/exception_filter.h"
+#include "platform/exception_filter/exception_filter.h"
 #include "platform/control_transfer.h"
 
 // The filter sees the exception as the system would hand it over; without a

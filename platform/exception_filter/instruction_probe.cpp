@@ -1,4 +1,4 @@
-#include "platform/common/instruction_probe.h"
+#include "platform/exception_filter/instruction_probe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/common/exception_filter.h"
+#include "platform/exception_filter/exception_filter.h"
 
-#include "platform/common/instruction_probe.h"
+#include "platform/exception_filter/instruction_probe.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/common/walk_region.h"
+#include "platform/frame_walk/walk_region.h"
 
 #include "platform/caller_walk.h"
 
