@@ -23,6 +23,7 @@
 #include "support/temp_dir.h"
 #include "support/text_difference.h"
 #include "support/program_run.h"
+#include "support/run_time_error_table.h"
 #include "support/starts_with.h"
 
 namespace TEST_FILE {
@@ -98,16 +99,18 @@ Outcome outcomeOf(const FaultCase& c, const std::string& target)
     return c.call == "write" ? Outcome::writeFailed : Outcome::stop;
 }
 
-// The stop's number for a failed open or read; a failed write is always 101.
+// The stop's number for a failed open or read, as the table of run-time
+// errors leads the errno to it; a failed write is always 101. A lock that
+// another process holds (EAGAIN from flock) is a sharing violation, refused
+// access.
 unsigned numberOf(const std::string& error)
 {
-    if (error == "ENOSPC") return 112;
-    if (error == "EIO") return 162;
-    if (error == "EACCES") return 5;
-    if (error == "ENOMEM") return 8;
-    if (error == "EPIPE") return 109;
-    if (error == "EAGAIN") return 5;  // a lock held elsewhere: a sharing violation, refused access
-    return 4;                         // EMFILE
+    if (error == "EAGAIN") return 5;
+    for (const RunTimeErrorRow& row : runTimeErrorTable())
+        for (const std::string& name : row.errnoNames)
+            if (name == error) return static_cast<unsigned>(row.number);
+    ADD_FAILURE() << "the table of run-time errors leads " << error << " to no number";
+    return 0;
 }
 
 #else
