@@ -1,18 +1,22 @@
 // The 32-bit x86 guest's first process and the server of its runs
 // (cmake/i386-guest/guest.sh boots it, cmake/i386-guest/run.sh hands it the
-// programs). One static i386 image for three uses:
+// programs). One static i386 image for two uses:
 //   i386-guest --probe
 //       exits 0: where this runs, the kernel runs 32-bit x86 code (run.sh's
 //       probe)
-//   /init REQUESTS WRITABLE...   (process 1 of the guest, from the initramfs)
-//       loads the modules of /modules in the order of their names, mounts the
-//       host's root (9p tag "root", read-only) on /host and over it proc,
-//       devtmpfs, devpts and tmpfs, then each WRITABLE folder of the host
-//       (tags "rw0", "rw1", ...) at its own path, changes its root to /host
-//       and serves REQUESTS
-//   i386-guest --serve REQUESTS  (the same serving, for a test of its own)
-// Serving: a folder ID that appears in REQUESTS (made whole as .ID, then
-// renamed) is taken by renaming it to ID.run, and its program started there:
+//   /init REQUESTS [CACHE FOLDER]...   (process 1 of the guest)
+//       loads the modules of /modules (the initramfs's) in the order of their
+//       names; mounts the host's root (9p tag "root", read-only, cached) on
+//       /host and over it proc, devtmpfs, devpts and tmpfs; then each FOLDER
+//       of the host (tags "rw0", "rw1", ...), writable, at its own path, its
+//       pages cached by the guest where CACHE is "loose" ("none": read anew
+//       each time), and REQUESTS (tag "requests", not cached) last; changes
+//       its root to /host and serves REQUESTS
+// Serving: the guest waits on its virtio serial port (the host's end is the
+// FIFO FOLDER/wake, FOLDER being REQUESTS's folder), where a client writes a
+// line after it places a request, and on its programs' ends; it never polls.
+// A folder ID that appears in REQUESTS (made whole as .ID, then renamed) is
+// taken by renaming it to ID.run, and its program started there:
 //   argv   the program's argv[0], its path, then its arguments, each ended by a
 //          zero byte
 //   env    its environment, each NAME=value ended by a zero byte
@@ -27,8 +31,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/reboot.h>
+#include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -47,7 +53,7 @@ constexpr int nameSize = 256;
 constexpr int pathSize = 4096;
 constexpr int listSize = 1 << 20;
 constexpr int maxWords = 8192;
-constexpr long pollNanoseconds = 5'000'000;
+constexpr int waitMilliseconds = 1000;
 constexpr int idleSeconds = 120;
 
 struct Running {
@@ -58,6 +64,8 @@ struct Running {
 Running running[maxRunning];
 int runningCount = 0;
 char requests[pathSize];
+int wakePort = -1;
+int childEnds = -1;
 
 [[noreturn]] void fail(const char* what, const char* path)
 {
@@ -104,12 +112,42 @@ void mountOrFail(const char* source, const char* target, const char* type, unsig
     if (mount(source, target, type, flags, options) != 0) fail("cannot mount", target);
 }
 
-void bringUp(int writableCount, char** writable)
+// The one virtio serial port, /dev/vport<device>p<port>.
+void openWakePort()
+{
+    DIR* devices = opendir("/dev");
+    if (devices == nullptr) fail("cannot list", "/dev");
+    while (dirent* entry = readdir(devices)) {
+        if (std::strncmp(entry->d_name, "vport", 5) != 0) continue;
+        char path[pathSize];
+        joinPath(path, "/dev", entry->d_name);
+        wakePort = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (wakePort < 0) fail("cannot open", path);
+        break;
+    }
+    closedir(devices);
+    if (wakePort < 0) {
+        errno = ENOENT;
+        fail("no virtio serial port in", "/dev");
+    }
+}
+
+// A host folder shared under tag at path (under /host), writable unless
+// flags say otherwise.
+void mountShare(const char* tag, const char* path, const char* cache, unsigned long flags)
+{
+    char target[pathSize];
+    char options[128];
+    joinPath(target, "/host", path);
+    std::snprintf(options, sizeof options, "trans=virtio,version=9p2000.L,msize=512000,cache=%s", cache);
+    mountOrFail(tag, target, "9p", flags, options);
+}
+
+void bringUp(int folderCount, char** folders)
 {
     mountOrFail("devtmpfs", "/dev", "devtmpfs", 0, nullptr);
     loadModules();
-    const char* shareOptions = "trans=virtio,version=9p2000.L,msize=512000,cache=none";
-    mountOrFail("root", "/host", "9p", MS_RDONLY, shareOptions);
+    mountShare("root", "", "loose", MS_RDONLY);
     mountOrFail("proc", "/host/proc", "proc", 0, nullptr);
     mountOrFail("devtmpfs", "/host/dev", "devtmpfs", 0, nullptr);
     mkdir("/host/dev/pts", 0755);
@@ -117,13 +155,13 @@ void bringUp(int writableCount, char** writable)
     mountOrFail("devpts", "/host/dev/pts", "devpts", 0, "newinstance,ptmxmode=0666");
     mountOrFail("tmpfs", "/host/dev/shm", "tmpfs", 0, nullptr);
     mountOrFail("tmpfs", "/host/run", "tmpfs", 0, nullptr);
-    for (int i = 0; i < writableCount; i++) {
+    for (int i = 0; i + 1 < folderCount; i += 2) {
         char tag[16];
-        char target[pathSize];
-        std::snprintf(tag, sizeof tag, "rw%d", i);
-        joinPath(target, "/host", writable[i]);
-        mountOrFail(tag, target, "9p", 0, shareOptions);
+        std::snprintf(tag, sizeof tag, "rw%d", i / 2);
+        mountShare(tag, folders[i + 1], folders[i], 0);
     }
+    mountShare("requests", requests, "none", 0);
+    openWakePort();
     if (chroot("/host") != 0 || chdir("/") != 0) fail("cannot change the root to", "/host");
 }
 
@@ -182,6 +220,11 @@ char* environmentWords[maxWords];
 [[noreturn]] void startProgram(const char* folder)
 {
     setpgid(0, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (wakePort >= 0) close(wakePort);
+    if (childEnds >= 0) close(childEnds);
     splitWords(argumentBytes, readWhole(folder, "argv", argumentBytes, listSize), argumentWords);
     splitWords(environmentBytes, readWhole(folder, "env", environmentBytes, listSize), environmentWords);
     char workingFolder[pathSize];
@@ -287,6 +330,18 @@ bool scan(bool& stopAsked)
     return found;
 }
 
+// Until a client writes to the port or a program ends, a second at most.
+void waitForNews()
+{
+    pollfd waits[2] = {{childEnds, POLLIN, 0}, {wakePort, POLLIN, 0}};
+    poll(waits, wakePort >= 0 ? 2 : 1, waitMilliseconds);
+    char drained[4096];
+    if (waits[0].revents & POLLIN)
+        while (read(childEnds, drained, sizeof(signalfd_siginfo)) > 0) continue;
+    if (wakePort >= 0 && (waits[1].revents & POLLIN))
+        while (read(wakePort, drained, sizeof drained) > 0) continue;
+}
+
 void markReady(const char* path)
 {
     int mark = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -296,6 +351,12 @@ void markReady(const char* path)
 
 void serve()
 {
+    sigset_t ends;
+    sigemptyset(&ends);
+    sigaddset(&ends, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &ends, nullptr);
+    childEnds = signalfd(-1, &ends, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (childEnds < 0) fail("cannot wait for", "SIGCHLD");
     char ready[pathSize];
     joinPath(ready, requests, "ready");
     markReady(ready);
@@ -314,8 +375,7 @@ void serve()
             markReady(ready);
             lastRequest = time(nullptr);
         }
-        timespec pause = {0, pollNanoseconds};
-        nanosleep(&pause, nullptr);
+        waitForNews();
     }
 }
 
@@ -324,20 +384,15 @@ void serve()
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--probe") == 0) return 0;
-    if (argc == 3 && std::strcmp(argv[1], "--serve") == 0) {
-        std::snprintf(requests, pathSize, "%s", argv[2]);
-        serve();
-        return 0;
-    }
     if (getpid() != 1 || argc < 2) {
-        std::fprintf(stderr, "usage: i386-guest --probe | --serve REQUESTS (or as a guest's /init)\n");
+        std::fprintf(stderr, "usage: i386-guest --probe (or as a guest's /init)\n");
         return 2;
     }
-    // The kernel hands its own unknown words to the init before those after
-    // "--": the folders are the words that are absolute paths.
+    // The kernel hands the init the words of its command line that it does
+    // not know before those after "--": the first absolute path begins ours.
     int first = 1;
     while (first < argc && argv[first][0] != '/') first++;
-    if (argc - first < 1) {
+    if (first == argc) {
         std::fprintf(stderr, "i386-guest: no requests folder among the init's arguments\n");
         return 2;
     }

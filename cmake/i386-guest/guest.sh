@@ -2,6 +2,7 @@
 # The guest that runs 32-bit x86 programs where this machine's kernel cannot:
 #   cmake/i386-guest/guest.sh start FOLDER   boots it (unless it runs already)
 #   cmake/i386-guest/guest.sh stop FOLDER    powers it off once its programs end
+#   cmake/i386-guest/guest.sh restart FOLDER stop, then start
 #   cmake/i386-guest/guest.sh kernel FOLDER  only fetches and unpacks the kernel
 # FOLDER is the build's i386-guest/ (build-i386/i386-guest): it holds the
 # server program i386-guest that the build links, and the guest's files.
@@ -15,8 +16,15 @@
 # modules, and the init mounts this machine's root, read-only, and over it
 # the build folder and the temporary folder, writable at their own paths:
 # a program in the guest sees the files it would see here and leaves its
-# files here. Requests come through FOLDER/requests (cmake/i386-guest/guest.cpp);
-# the console goes to FOLDER/console.log.
+# files here. The guest keeps the pages it reads of the root and of the
+# build folder (through 9p uncached, every start of a program reads it anew:
+# 0.3 s for a test program): a file that this machine changes there while a
+# guest runs may look unchanged to the guest, so the tests' fixture boots a
+# guest of its own for each run (restart). The temporary folder and the
+# requests are read anew each time. Requests come through FOLDER/requests
+# (cmake/i386-guest/guest.cpp),
+# each announced by a line written to the FIFO FOLDER/wake, the host's end
+# of the guest's virtio serial port; the console goes to FOLDER/console.log.
 set -euo pipefail
 action=$1
 folder=$(cd "$2" && pwd -P)
@@ -25,7 +33,7 @@ temporary=$(cd "${TMPDIR:-/tmp}" && pwd -P)
 requests=$folder/requests
 modules=(drivers/virtio/virtio_ring drivers/virtio/virtio drivers/virtio/virtio_pci_legacy_dev
          drivers/virtio/virtio_pci_modern_dev drivers/virtio/virtio_pci net/9p/9pnet net/9p/9pnet_virtio
-         fs/netfs/netfs fs/fscache/fscache fs/9p/9p)
+         fs/netfs/netfs fs/fscache/fscache fs/9p/9p drivers/char/virtio_console)
 
 missing() {
     echo "guest.sh: cannot run 32-bit x86 programs: this machine's kernel does not run them, and $1" >&2
@@ -64,16 +72,19 @@ boot() {
     done
     "$(dirname "$0")/initramfs.sh" "$folder/initramfs" "$folder/i386-guest" "${module_files[@]}"
     mkdir -p "$requests"
-    rm -f "$requests/ready" "$requests/stop"
+    rm -f "$requests/ready" "$requests/stop" "$folder/wake"
+    mkfifo "$folder/wake"
     local start=$SECONDS
     # The kernel's crypto self-tests and its ISA Plug and Play probe cost
     # seconds of the boot and nothing here needs them.
     setsid qemu-system-x86_64 -accel tcg -cpu max -smp 2 -m 2048 -display none -monitor none -no-reboot \
         -nic none -serial "file:$folder/console.log" -kernel "$kernel" -initrd "$folder/initramfs" \
-        -append "console=ttyS0 panic=-1 quiet cryptomgr.notests noisapnp student_records_i386_guest -- $requests $build $temporary" \
+        -append "console=ttyS0 panic=-1 quiet cryptomgr.notests noisapnp student_records_i386_guest=1 -- $requests loose $build none $temporary" \
         -virtfs local,path=/,mount_tag=root,security_model=none,readonly=on,multidevs=remap \
         -virtfs "local,path=$build,mount_tag=rw0,security_model=none,multidevs=remap" \
         -virtfs "local,path=$temporary,mount_tag=rw1,security_model=none,multidevs=remap" \
+        -virtfs "local,path=$requests,mount_tag=requests,security_model=none" \
+        -device virtio-serial-pci -chardev "pipe,id=wake,path=$folder/wake" -device virtserialport,chardev=wake \
         < /dev/null > "$folder/qemu.log" 2>&1 9>&- &
     echo $! > "$folder/qemu.pid"
     until [ -f "$requests/ready" ]; do
@@ -87,7 +98,18 @@ boot() {
     echo "guest.sh: the guest serves 32-bit x86 programs after $((SECONDS - start)) s of boot" >&2
 }
 
+stop() {
+    running || return 0
+    touch "$requests/stop"
+    echo stop 1<> "$folder/wake"
+    while running; do sleep 0.05; done
+}
+
 case $action in
+restart)
+    stop
+    exec "$0" start "$folder"
+    ;;
 start)
     mkdir -p "$folder"
     exec 9> "$folder/lock"
@@ -101,15 +123,13 @@ start)
     running || boot
     ;;
 stop)
-    running || exit 0
-    touch "$requests/stop"
-    while running; do sleep 0.05; done
+    stop
     ;;
 kernel)
     unpack_kernel
     ;;
 *)
-    echo "usage: guest.sh start|stop|kernel FOLDER" >&2
+    echo "usage: guest.sh start|stop|restart|kernel FOLDER" >&2
     exit 2
     ;;
 esac

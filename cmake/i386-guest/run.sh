@@ -84,9 +84,12 @@ if [ -e /proc/$$/fd/1 ] && [ "$(readlink /proc/$$/fd/1)" = "$(readlink /proc/$$/
 fi
 mv "$request" "$requests/$id" || exit 125
 taken=$requests/$id.run
+# The guest's port, written without waiting for a reader.
+wake() { echo "$id" 1<> "$folder/wake"; }
+wake
 
 # A runner that is ended (ctest's time-out) ends its program too.
-trap 'touch "$taken/kill" 2> /dev/null; exit 125' TERM INT HUP
+trap 'touch "$taken/kill" 2> /dev/null && wake; exit 125' TERM INT HUP
 exec {pause}<> <(:)
 checks=0
 until [ -f "$taken/status" ]; do
@@ -97,6 +100,7 @@ until [ -f "$taken/status" ]; do
     if [ -d "$requests/$id" ]; then
         # The guest powered off (idle) before it took the request.
         start_guest
+        wake
     elif [ ! -f "$taken/status" ] && ! kill -0 "$(< "$folder/qemu.pid")" 2> /dev/null; then
         echo "run.sh: the guest stopped while it ran $program (its console: $folder/console.log)" >&2
         exit 125

@@ -126,7 +126,8 @@ private:
     constexpr explicit X87ExtendedReal(long double x) : value(x) {}
 
     // The value as it lies in memory: the significand, then the sign and the
-    // exponent, then padding (a struct without the padding members for
+    // exponent, then padding up to the long double's size (six bytes on
+    // x86-64, two on i386) (a struct without the padding members for
     // reading, one with them zeroed for writing).
     struct MemoryLayout {
         std::uint64_t significand;
@@ -135,7 +136,7 @@ private:
     struct FilledMemoryLayout {
         std::uint64_t significand;
         std::uint16_t signAndExponent;
-        std::uint16_t padding[3];
+        std::uint16_t padding[(sizeof(long double) - 10) / 2];
     };
     static_assert(sizeof(long double) == sizeof(FilledMemoryLayout));
 
