@@ -22,23 +22,27 @@ folder=$1
 shift
 here=$(dirname "$0")
 
-way() {
-    if grep -qw student_records_i386_guest /proc/cmdline 2> /dev/null; then
-        echo native
+# way: "native" or "guest".
+decide_way() {
+    local line=
+    [ -r /proc/cmdline ] && read -r line < /proc/cmdline
+    if [[ " $line " == *" student_records_i386_guest=1 "* ]]; then
+        way=native
     elif [ "${STUDENT_RECORDS_I386_RUN:-}" = guest ]; then
-        echo guest
+        way=guest
     elif [ ! -x "$folder/i386-guest" ]; then
         echo "run.sh: $folder/i386-guest, the probe, is not built" >&2
         exit 125
     elif "$folder/i386-guest" --probe 2> /dev/null; then
-        echo native
+        way=native
     else
-        echo guest
+        way=guest
     fi
 }
+decide_way
 
 if [ "${1:-}" = --way ]; then
-    way
+    echo "$way"
     exit
 fi
 [ "${1:-}" = -L ] && shift 2
@@ -51,7 +55,7 @@ program=$1
 shift
 [ -n "$name" ] || name=$program
 
-if [ "$(way)" = native ]; then
+if [ "$way" = native ]; then
     exec -a "$name" "$program" "$@"
 fi
 
