@@ -9,4 +9,6 @@ add_test(NAME i386_guest_start COMMAND ${i386_guest} restart ${i386_guest_folder
 add_test(NAME i386_guest_stop COMMAND ${i386_guest} stop ${i386_guest_folder})
 set_tests_properties(i386_guest_start PROPERTIES FIXTURES_SETUP i386_guest TIMEOUT 300)
 set_tests_properties(i386_guest_stop PROPERTIES FIXTURES_CLEANUP i386_guest TIMEOUT 300)
-list(APPEND test_properties FIXTURES_REQUIRED i386_guest)
+# A test program's shard starts hundreds of programs, each some 0.1 s in the
+# guest: the guest's tests get longer than the 300 s of every other build.
+list(APPEND test_properties FIXTURES_REQUIRED i386_guest TIMEOUT 1500)

@@ -1,17 +1,22 @@
 // The 32-bit x86 guest's first process and the server of its runs
 // (cmake/i386-guest/guest.sh boots it, cmake/i386-guest/run.sh hands it the
-// programs). One static i386 image for two uses:
+// programs). One static i386 image for three uses:
 //   i386-guest --probe
 //       exits 0: where this runs, the kernel runs 32-bit x86 code (run.sh's
 //       probe)
-//   /init REQUESTS [CACHE FOLDER]...   (process 1 of the guest)
+//   .../run.sh FOLDER [-L PREFIX] [-0 NAME] PROGRAM [ARGUMENT...]
+//       in the guest, where the init lays this image over the runner's
+//       path: runs PROGRAM directly, as run.sh does where the kernel runs
+//       32-bit code, without starting a shell for each program
+//   /init REQUESTS RUNNER [CACHE FOLDER]...   (process 1 of the guest)
 //       loads the modules of /modules (the initramfs's) in the order of their
 //       names; mounts the host's root (9p tag "root", read-only, cached) on
 //       /host and over it proc, devtmpfs, devpts and tmpfs; then each FOLDER
 //       of the host (tags "rw0", "rw1", ...), writable, at its own path, its
 //       pages cached by the guest where CACHE is "loose" ("none": read anew
 //       each time), and REQUESTS (tag "requests", not cached) last; changes
-//       its root to /host and serves REQUESTS
+//       its root to /host, lays its own image over the file RUNNER and
+//       serves REQUESTS
 // Serving: the guest waits on its virtio serial port (the host's end is the
 // FIFO FOLDER/wake, FOLDER being REQUESTS's folder), where a client writes a
 // line after it places a request, and on its programs' ends; it never polls.
@@ -143,7 +148,7 @@ void mountShare(const char* tag, const char* path, const char* cache, unsigned l
     mountOrFail(tag, target, "9p", flags, options);
 }
 
-void bringUp(int folderCount, char** folders)
+void bringUp(const char* runner, int folderCount, char** folders)
 {
     mountOrFail("devtmpfs", "/dev", "devtmpfs", 0, nullptr);
     loadModules();
@@ -161,6 +166,9 @@ void bringUp(int folderCount, char** folders)
         mountShare(tag, folders[i + 1], folders[i], 0);
     }
     mountShare("requests", requests, "none", 0);
+    char runnerPath[pathSize];
+    joinPath(runnerPath, "/host", runner);
+    if (mount("/init", runnerPath, nullptr, MS_BIND, nullptr) != 0) fail("cannot lay /init over", runnerPath);
     openWakePort();
     if (chroot("/host") != 0 || chdir("/") != 0) fail("cannot change the root to", "/host");
 }
@@ -381,9 +389,38 @@ void serve()
 
 }  // namespace
 
+// As run.sh: FOLDER [-L PREFIX] [-0 NAME] PROGRAM [ARGUMENT...].
+int runDirectly(int argc, char** argv)
+{
+    int next = 2;
+    if (next + 1 < argc && std::strcmp(argv[next], "-L") == 0) next += 2;
+    const char* name = nullptr;
+    if (next + 1 < argc && std::strcmp(argv[next], "-0") == 0) {
+        name = argv[next + 1];
+        next += 2;
+    }
+    if (next >= argc) {
+        std::fprintf(stderr, "usage: run.sh FOLDER [-L PREFIX] [-0 NAME] PROGRAM [ARGUMENT...]\n");
+        return 125;
+    }
+    const char* program = argv[next];
+    argv[next] = const_cast<char*>(name != nullptr ? name : program);
+    execv(program, argv + next);
+    int cause = errno;
+    std::fprintf(stderr, "run.sh: %s: %s\n", program, std::strerror(cause));
+    return cause == ENOENT ? 127 : 126;
+}
+
+bool calledAsRunner(const char* name)
+{
+    std::size_t length = std::strlen(name);
+    return length >= 6 && std::strcmp(name + length - 6, "run.sh") == 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--probe") == 0) return 0;
+    if (calledAsRunner(argv[0])) return runDirectly(argc, argv);
     if (getpid() != 1 || argc < 2) {
         std::fprintf(stderr, "usage: i386-guest --probe (or as a guest's /init)\n");
         return 2;
@@ -396,8 +433,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "i386-guest: no requests folder among the init's arguments\n");
         return 2;
     }
+    if (argc - first < 2) {
+        std::fprintf(stderr, "i386-guest: no runner among the init's arguments\n");
+        return 2;
+    }
     std::snprintf(requests, pathSize, "%s", argv[first]);
-    bringUp(argc - first - 1, argv + first + 1);
+    bringUp(argv[first + 1], argc - first - 2, argv + first + 2);
     serve();
     sync();
     reboot(RB_POWER_OFF);

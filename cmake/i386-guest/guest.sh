@@ -74,12 +74,13 @@ boot() {
     mkdir -p "$requests"
     rm -f "$requests/ready" "$requests/stop" "$folder/wake"
     mkfifo "$folder/wake"
-    local start=$SECONDS
+    local start=$SECONDS runner
+    runner=$(cd "$(dirname "$0")" && pwd -P)/run.sh
     # The kernel's crypto self-tests and its ISA Plug and Play probe cost
     # seconds of the boot and nothing here needs them.
     setsid qemu-system-x86_64 -accel tcg -cpu max -smp 2 -m 2048 -display none -monitor none -no-reboot \
         -nic none -serial "file:$folder/console.log" -kernel "$kernel" -initrd "$folder/initramfs" \
-        -append "console=ttyS0 panic=-1 quiet cryptomgr.notests noisapnp student_records_i386_guest=1 -- $requests loose $build none $temporary" \
+        -append "console=ttyS0 panic=-1 quiet cryptomgr.notests noisapnp student_records_i386_guest=1 -- $requests $runner loose $build none $temporary" \
         -virtfs local,path=/,mount_tag=root,security_model=none,readonly=on,multidevs=remap \
         -virtfs "local,path=$build,mount_tag=rw0,security_model=none,multidevs=remap" \
         -virtfs "local,path=$temporary,mount_tag=rw1,security_model=none,multidevs=remap" \

@@ -16,7 +16,9 @@
 # standard output and error and its exit status, or ends by its signal.
 # STUDENT_RECORDS_I386_RUN=guest takes the guest on a machine that could run
 # them directly, so that the guest's way is tested there too. In the guest
-# itself (its kernel's command line names it) every program runs directly.
+# itself the init lays its own image over this file, which runs every
+# program directly without a shell (cmake/i386-guest/guest.cpp); were this
+# script run there, the kernel's command line would send it the same way.
 set -uo pipefail
 folder=$1
 shift
