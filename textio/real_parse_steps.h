@@ -203,7 +203,9 @@ RealParseOf<Real> parseReal(ByteView token)
 
     // Without an exponent the scaling is by 10^0 = 1, which changes no value
     // a mantissa can have and raises nothing unmasked: it is left out.
-    if (exponent != 0) mantissa = scale(mantissa, exponent, negativeExponent);
+    // An unmasked exception of the scaling stops the program inside it
+    // (settled, extended_real.h's implementations).
+    if (exponent != 0) mantissa = settled(scale(mantissa, exponent, negativeExponent));
 
     // Trailing bytes are looked for only after the scaling: an overflowing
     // power of ten stops the program before a malformed tail is noticed.

@@ -111,6 +111,17 @@ public:
         return stored;
     }
 
+    // The value once the unit has raised any unmasked exception of the steps
+    // that computed it: the unit raises one at its next floating-point
+    // instruction, which may lie past the end of the computation, and an
+    // emulation of it (QEMU's) at the next wait alone; the wait here stops
+    // the program inside the computation on both.
+    [[gnu::always_inline]] friend X87ExtendedReal settled(X87ExtendedReal v)
+    {
+        asm volatile("fwait" : : "m"(v.value));
+        return v;
+    }
+
     friend X87ExtendedReal truncExtended(X87ExtendedReal v) { return X87ExtendedReal(truncX87(v.value)); }
     friend X87ExtendedReal fracExtended(X87ExtendedReal v) { return X87ExtendedReal(fracX87(v.value)); }
 
