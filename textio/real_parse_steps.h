@@ -119,13 +119,15 @@ SCALING_STEP Real powerOfTen(std::int32_t count)
     if (count < exactPowerCount) return exactPowersOfTen<Real>.of[count];
     Real power = exactPowersOfTen<Real>.of[exactPowerCount - 1];
     for (std::int32_t k = exactPowerCount - 1; k < count; k++) power = ten<Real> * power;
-    return power;
+    // An overflowing power stops the program here, before the product makes
+    // the unit raise anything else (settled: extended_real_type.h).
+    return settled(power);
 }
 
 template <typename Real>
 SCALING_STEP Real applyPower(Real mantissa, Real power, bool negativeExponent)
 {
-    return negativeExponent ? mantissa / power : mantissa * power;
+    return settled(negativeExponent ? mantissa / power : mantissa * power);
 }
 
 template <typename Real>
@@ -203,9 +205,7 @@ RealParseOf<Real> parseReal(ByteView token)
 
     // Without an exponent the scaling is by 10^0 = 1, which changes no value
     // a mantissa can have and raises nothing unmasked: it is left out.
-    // An unmasked exception of the scaling stops the program inside it
-    // (settled, extended_real.h's implementations).
-    if (exponent != 0) mantissa = settled(scale(mantissa, exponent, negativeExponent));
+    if (exponent != 0) mantissa = scale(mantissa, exponent, negativeExponent);
 
     // Trailing bytes are looked for only after the scaling: an overflowing
     // power of ten stops the program before a malformed tail is noticed.

@@ -115,10 +115,11 @@ public:
     // that computed it: the unit raises one at its next floating-point
     // instruction, which may lie past the end of the computation, and an
     // emulation of it (QEMU's) at the next wait alone; the wait here stops
-    // the program inside the computation on both.
+    // the program inside the computation on both. (wait is fwait's other
+    // name.)
     [[gnu::always_inline]] friend X87ExtendedReal settled(X87ExtendedReal v)
     {
-        asm volatile("fwait" : : "m"(v.value));
+        asm volatile("wait" : : "m"(v.value));
         return v;
     }
 
