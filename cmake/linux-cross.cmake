@@ -4,8 +4,10 @@
 # names the three:
 #   STUDENT_RECORDS_TARGET_PROCESSOR  the processor, as the platform table names it
 #   STUDENT_RECORDS_CROSS_PREFIX      the compiler's prefix (aarch64-linux-gnu)
-#   STUDENT_RECORDS_QEMU              the emulator (qemu-aarch64-static)
-foreach(variable STUDENT_RECORDS_TARGET_PROCESSOR STUDENT_RECORDS_CROSS_PREFIX STUDENT_RECORDS_QEMU)
+#   STUDENT_RECORDS_QEMU              the emulator (qemu-aarch64-static); none
+#                                     for i386, whose runner is the build's
+#                                     own (cmake/i386-guest/)
+foreach(variable STUDENT_RECORDS_TARGET_PROCESSOR STUDENT_RECORDS_CROSS_PREFIX)
   if(NOT ${variable})
     message(FATAL_ERROR "cmake/linux-cross.cmake needs ${variable} (a configure preset sets it)")
   endif()
@@ -31,4 +33,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # ctest runs every test program through it, and the tests start the programs
 # they check through it too; a dynamically linked program finds the target's
 # C library under the prefix.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${STUDENT_RECORDS_QEMU} -L /usr/${cross_prefix})
+if(STUDENT_RECORDS_QEMU)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${STUDENT_RECORDS_QEMU} -L /usr/${cross_prefix})
+endif()

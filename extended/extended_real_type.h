@@ -15,8 +15,10 @@
 //   cutSmall(T)                   for |v| < 2^63 only: trunc(v) as a value (+0
 //                                 for -1 < v < 1) and as an integer
 //   signBit(T)
+//   settled(T)                    the value, once every unmasked exception of
+//                                 the steps that computed it is raised
 // The free functions are found through the type's namespace. All but the last
-// five are constexpr and give the run-time bits in constant evaluation too, so
+// six are constexpr and give the run-time bits in constant evaluation too, so
 // that constants are worked out by the compiler with the program's roundings.
 
 #include <concepts>
@@ -102,6 +104,9 @@ concept ExtendedRealType = requires(const T a, const T b, ExtendedBits bits, std
     {
         signBit(a)
         } -> std::same_as<bool>;
+    {
+        settled(a)
+        } -> std::same_as<T>;
 }
 &&requires { typename std::bool_constant<constantlyEvaluable<T>()>; };
 

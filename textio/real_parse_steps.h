@@ -119,13 +119,15 @@ SCALING_STEP Real powerOfTen(std::int32_t count)
     if (count < exactPowerCount) return exactPowersOfTen<Real>.of[count];
     Real power = exactPowersOfTen<Real>.of[exactPowerCount - 1];
     for (std::int32_t k = exactPowerCount - 1; k < count; k++) power = ten<Real> * power;
-    return power;
+    // An overflowing power stops the program here, before the product makes
+    // the unit raise anything else (settled: extended_real_type.h).
+    return settled(power);
 }
 
 template <typename Real>
 SCALING_STEP Real applyPower(Real mantissa, Real power, bool negativeExponent)
 {
-    return negativeExponent ? mantissa / power : mantissa * power;
+    return settled(negativeExponent ? mantissa / power : mantissa * power);
 }
 
 template <typename Real>

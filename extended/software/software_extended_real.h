@@ -81,6 +81,10 @@ public:
         return runTime::toDouble(bits_);
     }
 
+    // The software arithmetic raises an unmasked exception in the step
+    // itself: nothing is left pending.
+    friend constexpr SoftwareExtendedReal settled(SoftwareExtendedReal v) { return v; }
+
     [[gnu::always_inline]] friend constexpr SoftwareExtendedReal operator+(SoftwareExtendedReal a,
                                                                            SoftwareExtendedReal b)
     {

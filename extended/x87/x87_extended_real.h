@@ -111,6 +111,18 @@ public:
         return stored;
     }
 
+    // The value once the unit has raised any unmasked exception of the steps
+    // that computed it: the unit raises one at its next floating-point
+    // instruction, which may lie past the end of the computation, and an
+    // emulation of it (QEMU's) at the next wait alone; the wait here stops
+    // the program inside the computation on both. (wait is fwait's other
+    // name.)
+    [[gnu::always_inline]] friend X87ExtendedReal settled(X87ExtendedReal v)
+    {
+        asm volatile("wait" : : "m"(v.value));
+        return v;
+    }
+
     friend X87ExtendedReal truncExtended(X87ExtendedReal v) { return X87ExtendedReal(truncX87(v.value)); }
     friend X87ExtendedReal fracExtended(X87ExtendedReal v) { return X87ExtendedReal(fracX87(v.value)); }
 
@@ -126,7 +138,8 @@ private:
     constexpr explicit X87ExtendedReal(long double x) : value(x) {}
 
     // The value as it lies in memory: the significand, then the sign and the
-    // exponent, then padding (a struct without the padding members for
+    // exponent, then padding up to the long double's size (six bytes on
+    // x86-64, two on i386) (a struct without the padding members for
     // reading, one with them zeroed for writing).
     struct MemoryLayout {
         std::uint64_t significand;
@@ -135,7 +148,7 @@ private:
     struct FilledMemoryLayout {
         std::uint64_t significand;
         std::uint16_t signAndExponent;
-        std::uint16_t padding[3];
+        std::uint16_t padding[(sizeof(long double) - 10) / 2];
     };
     static_assert(sizeof(long double) == sizeof(FilledMemoryLayout));
 

@@ -42,6 +42,7 @@ struct LongDoubleReal {
     friend LongDoubleReal fracExtended(LongDoubleReal a) { return a; }
     friend extended::ExtendedIntegerPart<LongDoubleReal> cutSmall(LongDoubleReal a) { return {a, 0}; }
     friend constexpr bool signBit(LongDoubleReal a) { return a.v < 0; }
+    friend LongDoubleReal settled(LongDoubleReal a) { return a; }
 };
 
 void convert(const LongDoubleReal& x, ByteView token)

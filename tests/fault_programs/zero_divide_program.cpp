@@ -1,7 +1,7 @@
 // After the normal start-up, divides by zero in extended precision inside the
 // driver's own frame: run-time error 200. The x87 unit traps at the store of
-// the quotient; the software arithmetic (every other processor) raises in the
-// division itself.
+// the quotient, QEMU's emulation of it at the wait after (settled); the
+// software arithmetic (every other processor) raises in the division itself.
 
 #include <cstdint>
 
@@ -22,7 +22,7 @@ void driver()
 {
     initialiseRuntime();
     extended::ExtendedReal quotient =
-        extended::ExtendedReal::fromInteger(dividend) / extended::ExtendedReal::fromInteger(divisor);
+        settled(extended::ExtendedReal::fromInteger(dividend) / extended::ExtendedReal::fromInteger(divisor));
     quotientBits = quotient.bits().significand;
     endProgram();
 }

@@ -1,5 +1,6 @@
 #include "../processor_faults.h"
 
+#include "platform/x86/control_words.h"
 #include "platform/x86/exception_flags.h"
 
 const std::uintptr_t illegalInstructionLength = 2;  // ud2
@@ -17,16 +18,15 @@ IllegalInstructionRun runIllegalInstruction()
     return run;
 }
 
-// The i386 program computes its 80-bit reals in software and takes no x87
-// trap (nor can an emulator be relied on to deliver one): a masked x87 zero
-// division only sets its flag, and the illegal instruction right after it is
-// the fault. The flags are those of the x87 status word.
-const std::uintptr_t floatingPointFaultLength = 2;
-const ExceptionCode floatingPointFaultCode = illegalInstruction;
+// An unmasked x87 zero division is reported at the next waiting instruction
+// (fwait, one byte), as floatDivideByZero. The flags are those of the x87
+// status word.
+const std::uintptr_t floatingPointFaultLength = 1;
+const ExceptionCode floatingPointFaultCode = floatDivideByZero;
 
 unsigned floatingPointFaultThenFlags()
 {
-    std::uint16_t masked = 0x037F;
+    std::uint16_t unmasked = defaultX87ControlWord;
     std::uint16_t status = 0xFFFF;
     asm volatile(
         "fninit\n\t"
@@ -34,11 +34,11 @@ unsigned floatingPointFaultThenFlags()
         "fld1\n\t"
         "fldz\n\t"
         "fdivrp\n\t"
-        "ud2\n\t"
+        "fwait\n\t"
         "fnstsw %0\n\t"
         "fninit"
         : "=m"(status)
-        : "m"(masked)
+        : "m"(unmasked)
         : "memory", "st", "st(1)");
     return status & x87ExceptionBits;
 }
