@@ -313,7 +313,7 @@ TEST_P(BinaryOperation, GivesTheBitsAndFlagsOfTheX87Unit)
                                 : c.operation == Binary::multiply ? x87Reference::multiply(c.a, c.b)
                                                                   : x87Reference::divide(c.a, c.b);
     EXPECT_EQ(unit.bits, c.result);
-    EXPECT_EQ(unit.flags, c.flags);
+    EXPECT_EQ(unit.flags, x87Reference::asTheUnitReports(c.flags));
 #endif
 }
 
@@ -443,7 +443,7 @@ TEST_P(Comparison, OrdersAndFlagsAsTheX87Instruction)
     EXPECT_EQ(unit.less, c.order == ExtendedOrder::less);
     EXPECT_EQ(unit.equal, c.order == ExtendedOrder::equal);
     EXPECT_EQ(unit.unordered, c.order == ExtendedOrder::unordered);
-    EXPECT_EQ(unit.flags, c.flags);
+    EXPECT_EQ(unit.flags, x87Reference::asTheUnitReports(c.flags));
 #endif
 }
 
@@ -490,7 +490,7 @@ TEST_P(ToDouble, RoundsAsTheStoreToEightBytes)
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
     x87Reference::DoubleResult unit = x87Reference::toDouble(c.value);
     EXPECT_EQ(unit.bits, c.result);
-    EXPECT_EQ(unit.flags, c.flags);
+    EXPECT_EQ(unit.flags, x87Reference::asTheUnitReports(c.flags));
 #endif
 }
 
@@ -527,7 +527,7 @@ TEST_P(FromDouble, WidensExactlyAsTheLoadOfEightBytes)
 #if defined(STUDENT_RECORDS_X87_EXTENDED)
     x87Reference::Result unit = x87Reference::fromDouble(c.value);
     EXPECT_EQ(unit.bits, c.result);
-    EXPECT_EQ(unit.flags, c.flags);
+    EXPECT_EQ(unit.flags, x87Reference::asTheUnitReports(c.flags));
 #endif
 }
 
@@ -637,12 +637,12 @@ TEST_P(IntegerPartOf, CutsAsTheX87Unit)
         x87Reference::CutResult unit = x87Reference::cutSmall(c.value);
         EXPECT_EQ(unit.value, c.result);
         EXPECT_EQ(unit.integer, c.integer);
-        EXPECT_EQ(unit.flags, c.flags);
+        EXPECT_EQ(unit.flags, x87Reference::asTheUnitReports(c.flags));
     } else {
         x87Reference::Result unit =
             c.operation == IntegerPart::trunc ? x87Reference::trunc(c.value) : x87Reference::frac(c.value);
         EXPECT_EQ(unit.bits, c.result);
-        EXPECT_EQ(unit.flags, c.flags);
+        EXPECT_EQ(unit.flags, x87Reference::asTheUnitReports(c.flags));
     }
 #endif
 }

@@ -221,7 +221,8 @@ void checkBinary(Tally& tally, SoftwareBinary software, ReferenceBinary referenc
     extended::ExtendedBits ours = software(a, b, flags);
     x87Reference::Result theirs = reference(a, b);
     bool trusted = cannotStop != nullptr && cannotStop(a, b);
-    if (!record(tally, ours == theirs.bits && flags == theirs.flags && !(trusted && raisesUnmasked(theirs.flags))))
+    if (!record(tally, ours == theirs.bits && x87Reference::asTheUnitReports(flags) == theirs.flags &&
+                           !(trusted && raisesUnmasked(theirs.flags))))
         return;
     if (trusted) std::printf(" (taken as unable to raise)");
     showBits("a", a);
@@ -238,7 +239,8 @@ void checkCompare(Tally& tally, extended::ExtendedBits a, extended::ExtendedBits
     ExtendedOrder order = compareExtended(a, b, ordered ? ComparisonKind::ordered : ComparisonKind::equality, flags);
     x87Reference::CompareResult theirs = x87Reference::compare(a, b, ordered);
     bool same = (order == ExtendedOrder::less) == theirs.less && (order == ExtendedOrder::equal) == theirs.equal &&
-                (order == ExtendedOrder::unordered) == theirs.unordered && flags == theirs.flags;
+                (order == ExtendedOrder::unordered) == theirs.unordered &&
+                x87Reference::asTheUnitReports(flags) == theirs.flags;
     if (!record(tally, same)) return;
     showBits("a", a);
     showBits("b", b);
@@ -252,7 +254,7 @@ void checkUnary(Tally& tally, extended::ExtendedBits (*software)(extended::Exten
     ExtendedFlags flags = 0;
     extended::ExtendedBits ours = software(a, flags);
     x87Reference::Result theirs = reference(a);
-    if (!record(tally, ours == theirs.bits && flags == theirs.flags)) return;
+    if (!record(tally, ours == theirs.bits && x87Reference::asTheUnitReports(flags) == theirs.flags)) return;
     showBits("a", a);
     showBits("software", ours);
     std::printf(" flags %02X", flags);
@@ -265,7 +267,7 @@ void checkToDouble(Tally& tally, extended::ExtendedBits a)
     ExtendedFlags flags = 0;
     std::uint64_t ours = doubleBitsFromExtended(a, flags);
     x87Reference::DoubleResult theirs = x87Reference::toDouble(a);
-    if (!record(tally, ours == theirs.bits && flags == theirs.flags)) return;
+    if (!record(tally, ours == theirs.bits && x87Reference::asTheUnitReports(flags) == theirs.flags)) return;
     showBits("a", a);
     std::printf(" software %016" PRIX64 " flags %02X, x87 %016" PRIX64 " flags %02X\n", ours, flags, theirs.bits,
                 theirs.flags);
@@ -276,7 +278,7 @@ void checkFromDouble(Tally& tally, std::uint64_t doubleBits)
     ExtendedFlags flags = 0;
     extended::ExtendedBits ours = extendedFromDoubleBits(doubleBits, flags);
     x87Reference::Result theirs = x87Reference::fromDouble(doubleBits);
-    if (!record(tally, ours == theirs.bits && flags == theirs.flags)) return;
+    if (!record(tally, ours == theirs.bits && x87Reference::asTheUnitReports(flags) == theirs.flags)) return;
     std::printf(" double %016" PRIX64, doubleBits);
     showBits("software", ours);
     std::printf(" flags %02X", flags);
@@ -303,7 +305,8 @@ void checkCutSmall(Tally& tally, extended::ExtendedBits a)
     ExtendedCut ours = cutSmallBits(a, flags);
     x87Reference::CutResult theirs = x87Reference::cutSmall(a);
     bool trusted = cutCannotStop(a);
-    if (!record(tally, ours.value == theirs.value && ours.integer == theirs.integer && flags == theirs.flags &&
+    if (!record(tally, ours.value == theirs.value && ours.integer == theirs.integer &&
+                           x87Reference::asTheUnitReports(flags) == theirs.flags &&
                            !(trusted && raisesUnmasked(theirs.flags))))
         return;
     if (trusted) std::printf(" (taken as unable to raise)");
@@ -377,7 +380,7 @@ void checkFaults(FaultTally (&tallies)[2], extended::ExtendedBits a, extended::E
     extended::ExtendedBits ours = multiplyExtended(a, b, flags);
     x87Reference::Result theirs = x87Reference::multiply(a, b);
     if (tiesAwayFromZero(a, b, ours) != theirs.bits) tallies[0].caught++;
-    if (tininessBeforeRounding(a, b, ours, flags) != theirs.flags) tallies[1].caught++;
+    if (x87Reference::asTheUnitReports(tininessBeforeRounding(a, b, ours, flags)) != theirs.flags) tallies[1].caught++;
 }
 
 int runFaults(std::uint64_t count, Random& random)
@@ -431,6 +434,8 @@ int main(int argc, char** argv)
     std::uint64_t count = argc > first ? std::strtoull(argv[first], nullptr, 10) : 1000000;
     std::uint64_t seed = argc > first + 1 ? std::strtoull(argv[first + 1], nullptr, 10) : 1;
     Random random{seed};
+    if (!x87Reference::reportsDenormalOperand())
+        std::puts("this x87 unit reports no denormal operand: that flag is left out of the comparison");
     if (faults) return runFaults(count, random);
     Tally tallies[] = {{"add"},       {"subtract"},    {"multiply"},     {"divide"}, {"compare <"}, {"compare =="},
                        {"to double"}, {"from double"}, {"from integer"}, {"trunc"},  {"frac"},      {"cut small"}};

@@ -56,6 +56,40 @@ inline std::uint8_t flagsOf(std::uint16_t statusWord)
     return static_cast<std::uint8_t>(statusWord & exceptionFlagBits);
 }
 
+// Whether the unit reports a denormal operand (the status word's 0x02): an
+// addition of the smallest denormal to itself sets it on every x87 processor.
+// QEMU's emulation of the unit never does; there the unit is no reference for
+// that one flag (the software's is still held against the tables of expected
+// flags), and asTheUnitReports leaves it out of the flags compared with it.
+constexpr std::uint8_t denormalOperandFlag = 0x02;
+
+inline bool reportsDenormalOperand()
+{
+    static const bool reports = [] {
+        Memory smallest{1, 0}, out{};
+        std::uint16_t status;
+        asm volatile(
+            "fnclex\n\t"
+            "fldcw %3\n\t"
+            "fldt %2\n\t"
+            "fld %%st(0)\n\t"
+            "faddp %%st, %%st(1)\n\t"
+            "fstpt %0\n\t"
+            "fnstsw %1"
+            : "=m"(out), "=a"(status)
+            : "m"(smallest), "m"(maskedControlWord));
+        return (flagsOf(status) & denormalOperandFlag) != 0;
+    }();
+    return reports;
+}
+
+// Flags as this unit reports them: the denormal operand left out where it
+// never reports one.
+inline std::uint8_t asTheUnitReports(std::uint8_t flags)
+{
+    return reportsDenormalOperand() ? flags : static_cast<std::uint8_t>(flags & ~denormalOperandFlag);
+}
+
 // The four arithmetic operations, in the order of the compiler's own code
 // for a op b: a loaded first, then b, then the popping operation.
 #define X87_REFERENCE_BINARY(name, instruction)                            \
