@@ -4,7 +4,8 @@
 #   cmake/i386-guest/scaled-count.sh FOLDER DIVISOR PROGRAM ARGUMENT...
 # The first ARGUMENT that is a number is the count: where the programs run
 # directly it stays as it is; in the guest, whose software emulation runs
-# x87 arithmetic some 46 times slower, it is divided by DIVISOR, so that the
+# x87 arithmetic about ten times slower (1.2 million cases took 1.4 s there,
+# 60 million 6.7 s on x86-64 natively), it is divided by DIVISOR, so that the
 # check takes about as long there as the full count does natively. The way
 # and the count it ran with go to standard error before the check's output.
 set -eu
